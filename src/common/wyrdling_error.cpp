@@ -1,0 +1,39 @@
+#include "common/wyrdling_error.h"
+
+QString standardDescription(ErrorNumber number) {
+  switch (number) {
+    case ErrorNumber::ListFull:
+      return QStringLiteral("Overflow: a list holds at most 32,767 entries");
+    case ErrorNumber::BadFileName:
+      return QStringLiteral("Bad file name or number");
+    case ErrorNumber::FileNotFound:
+      return QStringLiteral("File not found");
+    case ErrorNumber::DeviceIoError:
+      return QStringLiteral("Device I/O error");
+    case ErrorNumber::DiskFull:
+      return QStringLiteral("Disk full");
+    case ErrorNumber::InputPastEndOfFile:
+      return QStringLiteral("Input past end of file");
+    case ErrorNumber::PermissionDenied:
+      return QStringLiteral("Permission denied");
+    case ErrorNumber::PathFileAccessError:
+      return QStringLiteral("Path/File access error");
+    case ErrorNumber::PathNotFound:
+      return QStringLiteral("Path not found");
+    case ErrorNumber::FilterUnattainable:
+      return QStringLiteral("No name from these lists can pass the length filter");
+    case ErrorNumber::DialogCancelled:
+      return QStringLiteral("Cancel was selected.");
+  }
+  return QStringLiteral("Unknown error");
+}
+
+WyrdlingError::WyrdlingError(ErrorNumber number, const QString& detail)
+    : WyrdlingError(static_cast<int>(number),
+                    detail.isEmpty() ? standardDescription(number)
+                                     : standardDescription(number) + QStringLiteral(": ") + detail) {}
+
+WyrdlingError::WyrdlingError(int number, const QString& description)
+    : number_(number),
+      description_(description),
+      what_(QStringLiteral("Error %1: %2").arg(number).arg(description).toStdString()) {}

@@ -1,0 +1,21 @@
+#include "generator/length_filter.h"
+
+LengthRange lengthRange(LengthFilter filter) {
+  switch (filter) {
+    case LengthFilter::None:
+      return {};
+    case LengthFilter::Len8_10:
+      return {8, 10};
+    case LengthFilter::Len8_12:
+      return {8, 12};
+    case LengthFilter::Gr8:
+      return {8, std::numeric_limits<int>::max()};
+    case LengthFilter::Less8:
+      return {0, 7};
+  }
+  return {};
+}
+
+LengthFilter toggledFilter(LengthFilter current, LengthFilter clicked) {
+  return current == clicked ? LengthFilter::None : clicked;
+}

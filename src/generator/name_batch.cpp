@@ -1,0 +1,33 @@
+#include "generator/name_batch.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The distinct lengths a list can contribute, in ascending order; 0 (the empty part) is always there.
+std::vector<long long> distinctLengths(const PartList& list) {
+  std::vector<long long> lengths(list.lengths(), list.lengths() + list.count() + 1);
+  std::sort(lengths.begin(), lengths.end());
+  lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+  return lengths;
+}
+
+}  // namespace
+
+bool NameDrawer::canPass(LengthRange range) const {
+  const auto a = distinctLengths(first_);
+  const auto b = distinctLengths(middle_);
+  const auto c = distinctLengths(last_);
+  const long long min = range.min;
+  const long long max = range.max;
+  for (long long x : a) {
+    for (long long y : b) {
+      if (x + y > max) break;
+      // Is there a z in c with min <= x + y + z <= max?
+      const auto z = std::lower_bound(c.begin(), c.end(), min - x - y);
+      if (z != c.end() && x + y + *z <= max) return true;
+    }
+  }
+  return false;
+}

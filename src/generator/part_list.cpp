@@ -1,0 +1,99 @@
+#include "generator/part_list.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <numeric>
+
+#include "common/wyrdling_error.h"
+
+namespace {
+
+// The C locale collates by code point, which would put every capital before every small letter;
+// the lists are meant to sort case-insensitively, so it falls back to English there.
+QCollator makeCollator() {
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
+  QCollator collator(locale);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  return collator;
+}
+
+const QCollator& collator() {
+  static const QCollator instance = makeCollator();
+  return instance;
+}
+
+}  // namespace
+
+bool partLess(const QString& a, const QString& b) {
+  const int order = collator().compare(a, b);
+  if (order != 0) return order < 0;
+  return a < b;
+}
+
+std::int32_t partLength(const QString& text) {
+  std::int32_t length = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++length;
+  }
+  return length;
+}
+
+QString PartList::at(int position) const {
+  if (position < 0 || position >= count()) return QString();
+  return entries_[position];
+}
+
+int PartList::sortedPosition(const QString& entry) const {
+  const auto place = std::upper_bound(entries_.begin(), entries_.end(), entry, partLess);
+  return static_cast<int>(place - entries_.begin());
+}
+
+int PartList::add(const QString& entry) {
+  if (isFull()) throw WyrdlingError(ErrorNumber::ListFull);
+  const int position = sortedPosition(entry);
+  entries_.insert(position, entry);
+  lengths_.insert(lengths_.begin() + position, partLength(entry));
+  return position;
+}
+
+void PartList::removeAt(int position) {
+  if (position < 0 || position >= count()) return;
+  entries_.removeAt(position);
+  lengths_.erase(lengths_.begin() + position);
+}
+
+void PartList::clear() {
+  entries_.clear();
+  lengths_.assign(1, 0);
+}
+
+void PartList::assign(QStringList entries) {
+  if (entries.size() > kMaxEntries) throw WyrdlingError(ErrorNumber::ListFull);
+
+  // One collation key per entry, then a sort on the keys: far cheaper than collating pairs.
+  const QCollator& order = collator();
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(entries.size());
+  for (const QString& entry : entries) keys.push_back(order.sortKey(entry));
+
+  std::vector<int> indices(entries.size());
+  std::iota(indices.begin(), indices.end(), 0);
+  std::sort(indices.begin(), indices.end(), [&](int a, int b) {
+    const int byKey = keys[a].compare(keys[b]);
+    if (byKey != 0) return byKey < 0;
+    return entries[a] < entries[b];
+  });
+
+  QStringList sorted;
+  sorted.reserve(entries.size());
+  lengths_.clear();
+  lengths_.reserve(entries.size() + 1);
+  for (int index : indices) {
+    lengths_.push_back(partLength(entries[index]));
+    sorted.push_back(std::move(entries[index]));
+  }
+  lengths_.push_back(0);
+  entries_ = std::move(sorted);
+}

@@ -1,0 +1,10 @@
+// The text encoding of name files and the last-file record: windows-1252, one byte per character.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every byte becomes one character (the five bytes windows-1252 leaves undefined become C1 controls).
+QString decodeWindows1252(const QByteArray& bytes);
+// A character windows-1252 cannot hold is written as "?".
+QByteArray encodeWindows1252(const QString& text);

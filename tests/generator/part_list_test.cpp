@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include <QRandomGenerator>
+
+#include "common/wyrdling_error.h"
+#include "generator/part_list.h"
+
+namespace {
+
+QStringList addedOneByOne(const QStringList& entries) {
+  PartList list;
+  for (const QString& entry : entries) list.add(entry);
+  return list.entries();
+}
+
+}  // namespace
+
+TEST(PartList, KeepsEntriesInCaseInsensitiveOrderWithCapitalsFirstOnTies) {
+  const QStringList input = {"b", "Zor", "a", "B", "", "A", " z", "ael", "Bor", "a"};
+  const QStringList expected = {"", " z", "A", "a", "a", "ael", "B", "b", "Bor", "Zor"};
+  EXPECT_EQ(addedOneByOne(input), expected);
+
+  PartList bulk;
+  bulk.assign(input);
+  EXPECT_EQ(bulk.entries(), expected);
+}
+
+TEST(PartList, BulkSortAgreesWithOneByOneInsertionOnRandomEntries) {
+  const QString alphabet = QStringLiteral("aAbBeé É-' zZ0");
+  QRandomGenerator random(7);
+  QStringList entries;
+  for (int i = 0; i < 400; ++i) {
+    QString entry;
+    const int length = random.bounded(5);
+    for (int c = 0; c < length; ++c) entry += alphabet[random.bounded(alphabet.size())];
+    entries << entry;
+  }
+  PartList bulk;
+  bulk.assign(entries);
+  EXPECT_EQ(bulk.entries(), addedOneByOne(entries));
+}
+
+TEST(PartList, ReadingOnePastTheEndOrAnEmptyListGivesTheEmptyPart) {
+  PartList list;
+  EXPECT_EQ(list.at(0), QString());
+  EXPECT_EQ(list.lengths()[0], 0);
+  list.add("Ka");
+  EXPECT_EQ(list.at(0), "Ka");
+  EXPECT_EQ(list.at(1), QString());
+  EXPECT_EQ(list.lengths()[1], 0);
+  EXPECT_EQ(list.at(-1), QString());
+}
+
+TEST(PartList, RemoveTakesExactlyThatEntryAndKeepsLengthsInStep) {
+  PartList list;
+  list.assign({"ccc", "a", "bb"});
+  list.removeAt(1);
+  EXPECT_EQ(list.entries(), QStringList({"a", "ccc"}));
+  EXPECT_EQ(list.lengths()[0], 1);
+  EXPECT_EQ(list.lengths()[1], 3);
+  EXPECT_EQ(list.lengths()[2], 0);
+}
+
+TEST(PartList, HoldsAtMost32767EntriesAndSaysSoClearly) {
+  PartList list;
+  QStringList full;
+  for (int i = 0; i < PartList::kMaxEntries; ++i) full << QString::number(i);
+  list.assign(full);
+  EXPECT_EQ(list.count(), 32767);
+
+  try {
+    list.add("one more");
+    FAIL() << "adding to a full list must fail";
+  } catch (const WyrdlingError& error) {
+    EXPECT_EQ(error.number(), 6);
+    EXPECT_TRUE(error.description().contains("32,767")) << error.description().toStdString();
+  }
+  EXPECT_EQ(list.count(), 32767);
+
+  PartList other;
+  full << "x";
+  EXPECT_THROW(other.assign(full), WyrdlingError);
+  EXPECT_EQ(other.count(), 0);
+}
+
+TEST(PartList, LengthCountsCharactersNotCodeUnits) {
+  EXPECT_EQ(partLength(QString()), 0);
+  EXPECT_EQ(partLength("Kä n"), 4);
+  EXPECT_EQ(partLength(QString::fromUtf8("a\xF0\x9F\x98\x80")), 2);  // a surrogate pair is one character
+}

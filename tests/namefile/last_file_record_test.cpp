@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include <QTemporaryDir>
+
+#include "common/wyrdling_error.h"
+#include "namefile/last_file_record.h"
+#include "support/temporary_folder.h"
+
+TEST(LastFileRecord, ReadsTheFirstRecordQuotedOrNotWithNativeSeparators) {
+  QTemporaryDir folder;
+  struct Case {
+    QByteArray bytes;
+    QString record;
+  };
+  const Case cases[] = {
+      {"\"/Rules/Elves.nam\"\r\n", "/Rules/Elves.nam"},
+      {"\\Rules\\Elves.nam\r\n\"/Rules/other.nam\"\r\n", "/Rules/Elves.nam"},
+      {"\\Rules\\Old\\Elf.nam", "/Rules/Old/Elf.nam"},
+      {"\"\"\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    writeBytes(folder.path() + "/wyd.ini", c.bytes);
+    EXPECT_EQ(readLastFileRecord(folder.path()), c.record);
+  }
+}
+
+TEST(LastFileRecord, IsWrittenAsOneQuotedRecordAndAMissingOneIsAnError) {
+  QTemporaryDir folder;
+  EXPECT_THROW(readLastFileRecord(folder.path()), WyrdlingError);
+  writeBytes(folder.path() + "/wyd.ini", "");
+  EXPECT_THROW(readLastFileRecord(folder.path()), WyrdlingError);
+  writeLastFileRecord(folder.path(), "/Rules/Elves.nam");
+  EXPECT_EQ(fileBytes(folder.path() + "/wyd.ini"), QByteArray("\"/Rules/Elves.nam\"\r\n"));
+}

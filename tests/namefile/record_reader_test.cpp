@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include <QStringList>
+
+#include "common/wyrdling_error.h"
+#include "namefile/record_reader.h"
+
+namespace {
+
+// All records of a text, up to the end-of-file error.
+QStringList allRecords(const QString& text) {
+  RecordReader reader(text);
+  QStringList records;
+  for (;;) {
+    try {
+      records << reader.next();
+    } catch (const WyrdlingError& error) {
+      EXPECT_EQ(error.number(), 62);
+      return records;
+    }
+  }
+}
+
+}  // namespace
+
+TEST(RecordReader, ReadsQuotedAndUnquotedRecords) {
+  struct Case {
+    const char* name;
+    QString text;
+    QStringList records;
+  };
+  const Case cases[] = {
+      {"quoted, line ends inside", "\"A\r\nB\r\n\"\r\n\"[first]\"\r\n", {"A\r\nB\r\n", "[first]"}},
+      {"empty quoted", "\"\"\r\n", {""}},
+      {"unquoted lines", "Zor\r\nKa\r\n", {"Zor", "Ka"}},
+      {"comma splits, space skipped", "Elves, Dwarves\r\n", {"Elves", "Dwarves"}},
+      {"blank line is an empty record", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"comma inside quotes kept", "\"a, b\",c\r\n", {"a, b", "c"}},
+      {"no line end at the end", "a\r\nb", {"a", "b"}},
+      {"trailing spaces of unquoted dropped", "a  \r\n", {"a"}},
+      {"lone CR and lone LF end lines", "a\rb\nc", {"a", "b", "c"}},
+      {"inner quote not followed by a separator", "\"say \"hi\" now\"\r\n\"x\"\r\n", {"say \"hi\" now", "x"}},
+      {"quote then spaces then line end closes", "\"a\"  \r\nb\r\n", {"a", "b"}},
+      {"unclosed quote runs to the end", "\"abc\r\ndef", {"abc\r\ndef"}},
+      {"NUL is an ordinary character", QString::fromLatin1("a\0b\r\n", 5), {QString::fromLatin1("a\0b", 3)}},
+      {"nothing at all", "", {}},
+      {"only spaces", "   ", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(allRecords(c.text), c.records);
+  }
+}
+
+TEST(RecordReader, WritesAQuoteTheTextUnchangedAQuoteAndCrLf) {
+  EXPECT_EQ(recordText("A\r\nB\r\n"), "\"A\r\nB\r\n\"\r\n");
+  EXPECT_EQ(recordText(""), "\"\"\r\n");
+}

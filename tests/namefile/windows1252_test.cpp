@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include "namefile/windows1252.h"
+
+TEST(Windows1252, OneBytePerCharacterBothWays) {
+  const QByteArray bytes("A\x80\xE9\x9F\x00\x81 ", 7);
+  const QString text = decodeWindows1252(bytes);
+  EXPECT_EQ(text.size(), 7);
+  EXPECT_EQ(text, QString::fromUtf8("A€éŸ") + QChar(0) + QChar(0x81) + QChar(' '));
+  EXPECT_EQ(encodeWindows1252(text), bytes);
+}
+
+TEST(Windows1252, CharactersItCannotHoldBecomeQuestionMarks) {
+  EXPECT_EQ(encodeWindows1252(QString::fromUtf8("a漢b\xF0\x9F\x98\x80" "c")), QByteArray("a?b?c"));
+  // A real SUB control character is kept, not mistaken for the converter's own mark.
+  EXPECT_EQ(encodeWindows1252(QString(QChar(0x1A)) + QString::fromUtf8("漢")), QByteArray("\x1A?"));
+}
