@@ -7,18 +7,19 @@ namespace {
 
 // The distinct lengths a list can contribute, in ascending order; 0 (the empty part) is always there.
 std::vector<long long> distinctLengths(const PartList& list) {
-  std::vector<long long> lengths(list.lengths(), list.lengths() + list.count() + 1);
-  std::sort(lengths.begin(), lengths.end());
-  lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+  std::vector<long long> lengths{0};
+  for (const auto& [length, count] : list.lengthCounts()) {
+    if (length != 0) lengths.push_back(length);
+  }
   return lengths;
 }
 
 }  // namespace
 
 bool NameDrawer::canPass(LengthRange range) const {
-  const auto a = distinctLengths(first_);
-  const auto b = distinctLengths(middle_);
-  const auto c = distinctLengths(last_);
+  const auto a = distinctLengths(*lists_[0]);
+  const auto b = distinctLengths(*lists_[1]);
+  const auto c = distinctLengths(*lists_[2]);
   const long long min = range.min;
   const long long max = range.max;
   for (long long x : a) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <cmath>
 
 #include "generator/length_filter.h"
 #include "generator/part_list.h"
@@ -13,8 +12,12 @@ inline constexpr long long kDefaultCandidateBudget = 20'000'000;
 
 // The pick rule: position n x r, rounded to nearest with halves to even; position n is the empty part,
 // so the first entry and the empty part are each half as likely as any other entry.
+// Adding and taking away 2^52 rounds in the FPU's default mode, nearest with halves to even, exactly
+// (the product is below 2^31); unlike std::nearbyint it needs no library call in the hot loop.
 inline int pickPosition(int count, float r) {
-  return static_cast<int>(std::nearbyint(static_cast<double>(count) * static_cast<double>(r)));
+  constexpr double kRoundingShift = 4503599627370496.0;  // 2^52
+  const double product = static_cast<double>(count) * static_cast<double>(r);
+  return static_cast<int>((product + kRoundingShift) - kRoundingShift);
 }
 
 struct PickedParts {
@@ -25,27 +28,30 @@ struct PickedParts {
 
 // Draws candidate names from three part lists: three draws per candidate, first, middle, last.
 // The length is known before the text is built, so a rejected candidate costs no string work.
+// It reads the lists' counts once: the lists must not change while a drawer is in use.
 class NameDrawer {
 public:
   NameDrawer(const PartList& first, const PartList& middle, const PartList& last)
-      : first_(first), middle_(middle), last_(last) {}
+      : lists_{&first, &middle, &last},
+        counts_{first.count(), middle.count(), last.count()},
+        lengths_{first.lengths(), middle.lengths(), last.lengths()} {}
 
   template <typename Random>
   PickedParts draw(Random& random) const {
     PickedParts picked;
-    picked.first = pickPosition(first_.count(), random.next());
-    picked.middle = pickPosition(middle_.count(), random.next());
-    picked.last = pickPosition(last_.count(), random.next());
+    picked.first = pickPosition(counts_[0], random.next());
+    picked.middle = pickPosition(counts_[1], random.next());
+    picked.last = pickPosition(counts_[2], random.next());
     return picked;
   }
 
   long long length(const PickedParts& picked) const {
-    return static_cast<long long>(first_.lengths()[picked.first]) + middle_.lengths()[picked.middle] +
-           last_.lengths()[picked.last];
+    return static_cast<long long>(lengths_[0][picked.first]) + lengths_[1][picked.middle] +
+           lengths_[2][picked.last];
   }
 
   QString name(const PickedParts& picked) const {
-    return first_.at(picked.first) + middle_.at(picked.middle) + last_.at(picked.last);
+    return lists_[0]->at(picked.first) + lists_[1]->at(picked.middle) + lists_[2]->at(picked.last);
   }
 
   // Whether any candidate at all can pass: decided exactly from the lists' entry lengths,
@@ -53,9 +59,9 @@ public:
   bool canPass(LengthRange range) const;
 
 private:
-  const PartList& first_;
-  const PartList& middle_;
-  const PartList& last_;
+  const PartList* lists_[3];
+  int counts_[3];
+  const std::int32_t* lengths_[3];
 };
 
 enum class BatchOutcome {
@@ -67,6 +73,7 @@ enum class BatchOutcome {
 struct BatchResult {
   QString text;  // the accepted names, each followed by CR LF
   int accepted = 0;
+  long long candidates = 0;  // how many were drawn, accepted or not
   BatchOutcome outcome = BatchOutcome::Complete;
 };
 
@@ -81,13 +88,18 @@ BatchResult makeBatch(const NameDrawer& drawer, LengthRange range, Random& rando
     result.outcome = BatchOutcome::Unattainable;
     return result;
   }
-  for (long long candidate = 0; candidate < candidateBudget && result.accepted < kBatchSize; ++candidate) {
+  long long candidates = 0;
+  int accepted = 0;
+  while (accepted < kBatchSize && candidates < candidateBudget) {
     const PickedParts picked = drawer.draw(random);
+    ++candidates;
     if (!range.accepts(drawer.length(picked))) continue;
     result.text += drawer.name(picked);
     result.text += QStringLiteral("\r\n");
-    ++result.accepted;
+    ++accepted;
   }
-  if (result.accepted < kBatchSize) result.outcome = BatchOutcome::Short;
+  result.accepted = accepted;
+  result.candidates = candidates;
+  if (accepted < kBatchSize) result.outcome = BatchOutcome::Short;
   return result;
 }

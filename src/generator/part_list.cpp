@@ -24,6 +24,26 @@ const QCollator& collator() {
   return instance;
 }
 
+// One collation key per entry, then a sort on the keys: far cheaper than collating pairs.
+void sortEntries(QStringList& entries) {
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(entries.size());
+  for (const QString& entry : entries) keys.push_back(collator().sortKey(entry));
+
+  std::vector<int> indices(entries.size());
+  std::iota(indices.begin(), indices.end(), 0);
+  std::sort(indices.begin(), indices.end(), [&](int a, int b) {
+    const int byKey = keys[a].compare(keys[b]);
+    if (byKey != 0) return byKey < 0;
+    return entries[a] < entries[b];
+  });
+
+  QStringList sorted;
+  sorted.reserve(entries.size());
+  for (int index : indices) sorted.push_back(std::move(entries[index]));
+  entries = std::move(sorted);
+}
+
 }  // namespace
 
 bool partLess(const QString& a, const QString& b) {
@@ -53,13 +73,17 @@ int PartList::sortedPosition(const QString& entry) const {
 int PartList::add(const QString& entry) {
   if (isFull()) throw WyrdlingError(ErrorNumber::ListFull);
   const int position = sortedPosition(entry);
+  const std::int32_t length = partLength(entry);
   entries_.insert(position, entry);
-  lengths_.insert(lengths_.begin() + position, partLength(entry));
+  lengths_.insert(lengths_.begin() + position, length);
+  ++lengthCounts_[length];
   return position;
 }
 
 void PartList::removeAt(int position) {
   if (position < 0 || position >= count()) return;
+  const auto counted = lengthCounts_.find(lengths_[position]);
+  if (--counted->second == 0) lengthCounts_.erase(counted);
   entries_.removeAt(position);
   lengths_.erase(lengths_.begin() + position);
 }
@@ -67,33 +91,22 @@ void PartList::removeAt(int position) {
 void PartList::clear() {
   entries_.clear();
   lengths_.assign(1, 0);
+  lengthCounts_.clear();
 }
 
 void PartList::assign(QStringList entries) {
   if (entries.size() > kMaxEntries) throw WyrdlingError(ErrorNumber::ListFull);
+  // Files the program wrote are already in order; checking that is far cheaper than sorting.
+  if (!std::is_sorted(entries.begin(), entries.end(), partLess)) sortEntries(entries);
 
-  // One collation key per entry, then a sort on the keys: far cheaper than collating pairs.
-  const QCollator& order = collator();
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(entries.size());
-  for (const QString& entry : entries) keys.push_back(order.sortKey(entry));
-
-  std::vector<int> indices(entries.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  std::sort(indices.begin(), indices.end(), [&](int a, int b) {
-    const int byKey = keys[a].compare(keys[b]);
-    if (byKey != 0) return byKey < 0;
-    return entries[a] < entries[b];
-  });
-
-  QStringList sorted;
-  sorted.reserve(entries.size());
   lengths_.clear();
   lengths_.reserve(entries.size() + 1);
-  for (int index : indices) {
-    lengths_.push_back(partLength(entries[index]));
-    sorted.push_back(std::move(entries[index]));
+  lengthCounts_.clear();
+  for (const QString& entry : entries) {
+    const std::int32_t length = partLength(entry);
+    lengths_.push_back(length);
+    ++lengthCounts_[length];
   }
   lengths_.push_back(0);
-  entries_ = std::move(sorted);
+  entries_ = std::move(entries);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class PartList {
@@ -20,6 +21,8 @@ public:
 
   // The entry's length in characters for positions 0..count(); lengths()[count()] is 0, the empty part.
   const std::int32_t* lengths() const { return lengths_.data(); }
+  // How many entries have each length, in ascending order of length; kept up to date on every change.
+  const std::map<std::int32_t, int>& lengthCounts() const { return lengthCounts_; }
 
   // Inserts at the sorted place and returns the position. Throws ErrorNumber::ListFull when full.
   int add(const QString& entry);
@@ -33,6 +36,7 @@ public:
 private:
   QStringList entries_;
   std::vector<std::int32_t> lengths_{0};
+  std::map<std::int32_t, int> lengthCounts_;
 };
 
 // The order of entries: case-insensitive and locale-aware, ties broken by UTF-16 code units,

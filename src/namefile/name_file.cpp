@@ -84,12 +84,13 @@ void readNameFileText(NameDocument& document, QStringView text) {
 }
 
 QString nameFileText(const NameDocument& document) {
-  QString text = recordText(document.header());
+  QString text;
+  appendRecord(text, document.header());
   for (std::size_t section = 0; section < kNameParts.size(); ++section) {
-    text += recordText(kSectionEnds[section].marker);
-    for (const QString& entry : document.list(kNameParts[section]).entries()) text += recordText(entry);
+    appendRecord(text, kSectionEnds[section].marker);
+    for (const QString& entry : document.list(kNameParts[section]).entries()) appendRecord(text, entry);
   }
-  text += recordText(kSectionEnds.back().marker);
+  appendRecord(text, kSectionEnds.back().marker);
   return text;
 }
 

@@ -3,7 +3,15 @@
 #include "common/wyrdling_error.h"
 
 QString recordText(const QString& text) {
-  return QLatin1Char('"') + text + QStringLiteral("\"\r\n");
+  QString record;
+  appendRecord(record, text);
+  return record;
+}
+
+void appendRecord(QString& out, const QString& text) {
+  out += QLatin1Char('"');
+  out += text;
+  out += QLatin1String("\"\r\n");
 }
 
 QString RecordReader::next() {

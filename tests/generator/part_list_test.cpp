@@ -61,6 +61,11 @@ TEST(PartList, RemoveTakesExactlyThatEntryAndKeepsLengthsInStep) {
   EXPECT_EQ(list.lengths()[0], 1);
   EXPECT_EQ(list.lengths()[1], 3);
   EXPECT_EQ(list.lengths()[2], 0);
+  EXPECT_EQ(list.lengthCounts(), (std::map<std::int32_t, int>{{1, 1}, {3, 1}}));
+  list.add("dd");
+  list.add("ee");
+  list.removeAt(0);
+  EXPECT_EQ(list.lengthCounts(), (std::map<std::int32_t, int>{{2, 2}, {3, 1}}));
 }
 
 TEST(PartList, HoldsAtMost32767EntriesAndSaysSoClearly) {

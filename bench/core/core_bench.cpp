@@ -1,0 +1,119 @@
+// Speed of name generation and of name files at their largest: 32,767 entries in every list.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "generator/name_batch.h"
+#include "generator/random_source.h"
+#include "namefile/name_document.h"
+#include "namefile/name_file.h"
+
+namespace {
+
+QString randomPart(QRandomGenerator& random, int minLength, int maxLength) {
+  static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+  QString part;
+  const int length = minLength + random.bounded(maxLength - minLength + 1);
+  for (int i = 0; i < length; ++i) part += letters[random.bounded(letters.size())];
+  if (!part.isEmpty()) part[0] = part[0].toUpper();
+  return part;
+}
+
+PartList randomList(int count, int minLength, int maxLength, quint32 seed) {
+  QRandomGenerator random(seed);
+  QStringList entries;
+  for (int i = 0; i < count; ++i) entries << randomPart(random, minLength, maxLength);
+  PartList list;
+  list.assign(entries);
+  return list;
+}
+
+// Parts of 1 to 5 characters; only names of exactly 15 characters pass: about 1 candidate in 125.
+void BM_CandidatesPerSecond(benchmark::State& state) {
+  const PartList a = randomList(PartList::kMaxEntries, 1, 5, 1);
+  const PartList b = randomList(PartList::kMaxEntries, 1, 5, 2);
+  const PartList c = randomList(PartList::kMaxEntries, 1, 5, 3);
+  const NameDrawer drawer(a, b, c);
+  ClockSeededRandom random;
+  long long candidates = 0;
+  long long accepted = 0;
+  for (auto _ : state) {
+    const BatchResult batch = makeBatch(drawer, LengthRange{15, 15}, random);
+    candidates += batch.candidates;
+    accepted += batch.accepted;
+    benchmark::DoNotOptimize(batch.text.data());
+  }
+  state.counters["candidates_per_s"] = benchmark::Counter(double(candidates), benchmark::Counter::kIsRate);
+  state.counters["accepted_share"] = double(accepted) / double(candidates);
+}
+BENCHMARK(BM_CandidatesPerSecond)->Unit(benchmark::kMicrosecond);
+
+void BM_BatchOf20Unfiltered(benchmark::State& state) {
+  const PartList a = randomList(1000, 1, 6, 4);
+  const PartList b = randomList(1000, 0, 4, 5);
+  const PartList c = randomList(1000, 1, 6, 6);
+  const NameDrawer drawer(a, b, c);
+  ClockSeededRandom random;
+  for (auto _ : state) {
+    const BatchResult batch = makeBatch(drawer, lengthRange(LengthFilter::None), random);
+    benchmark::DoNotOptimize(batch.text.data());
+  }
+}
+BENCHMARK(BM_BatchOf20Unfiltered)->Unit(benchmark::kMicrosecond);
+
+void BM_UnattainableFilter(benchmark::State& state) {
+  const PartList a = randomList(PartList::kMaxEntries, 1, 2, 7);
+  const NameDrawer drawer(a, a, a);
+  ClockSeededRandom random;
+  for (auto _ : state) {
+    const BatchResult batch = makeBatch(drawer, lengthRange(LengthFilter::Gr8), random);
+    benchmark::DoNotOptimize(batch.outcome);
+  }
+}
+BENCHMARK(BM_UnattainableFilter)->Unit(benchmark::kMicrosecond);
+
+// A name file of 3 x 32,767 entries of 6 to 12 characters, about 1 MB.
+struct FullNameFile {
+  QTemporaryDir folder;
+  QString path = folder.path() + QStringLiteral("/Rules/full.nam");
+  NameDocument document;
+
+  FullNameFile() {
+    QDir(folder.path()).mkpath(QStringLiteral("Rules"));
+    QRandomGenerator random(8);
+    for (NamePart part : kNameParts) {
+      QStringList entries;
+      for (int i = 0; i < PartList::kMaxEntries; ++i) entries << randomPart(random, 6, 12);
+      document.setEntries(part, entries);
+    }
+    SaveNameFile(document, folder.path(), path);
+  }
+};
+
+void BM_LoadNameFile(benchmark::State& state) {
+  FullNameFile file;
+  NameDocument document;
+  for (auto _ : state) LoadNameFile(document, file.folder.path(), QStringLiteral("/Rules/full.nam"));
+  state.counters["bytes"] = double(QFileInfo(file.path).size());
+}
+BENCHMARK(BM_LoadNameFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveNameFile(benchmark::State& state) {
+  FullNameFile file;
+  for (auto _ : state) SaveNameFile(file.document, file.folder.path(), file.path);
+}
+BENCHMARK(BM_SaveNameFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
