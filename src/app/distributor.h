@@ -1,0 +1,24 @@
+// The distributor's own values: company, postal address, support e-mail and the thanking line of the
+// help text. Change them here, and only here, when the program is distributed by someone else.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace distributor {
+
+inline const QString kCompanyName = QStringLiteral("Wyrdling Makers");
+// Five lines: name, post-office box, town, province and country, postal code.
+inline const QStringList kPostalAddress = {
+    QStringLiteral("Wyrdling Makers"),
+    QStringLiteral("P.O. Box 1234"),
+    QStringLiteral("Riverton"),
+    QStringLiteral("Ontario, Canada"),
+    QStringLiteral("K0A 1A0"),
+};
+// A reserved example domain: replace with a real support address before distributing.
+inline const QString kSupportEmail = QStringLiteral("support@wyrdling.example");
+inline const QString kThanksLine =
+    QStringLiteral("Special thanks to the storyteller whose invented tongues inspired this program.");
+
+}  // namespace distributor

@@ -1,0 +1,57 @@
+#include "ui/qt_user_dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+std::optional<QString> runFileDialog(QWidget* parent, const QString& filter, const QString& folder,
+                                     QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, QString(), folder, qtFileFilter(filter));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString qtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList choices;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString pattern = parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
+    choices << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+  }
+  return choices.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> QtUserDialogs::chooseFileToOpen(QWidget* parent, const QString& filter,
+                                                       const QString& folder) {
+  return runFileDialog(parent, filter, folder, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtUserDialogs::chooseFileToSave(QWidget* parent, const QString& filter,
+                                                       const QString& folder) {
+  return runFileDialog(parent, filter, folder, QFileDialog::AcceptSave);
+}
+
+QString QtUserDialogs::askText(QWidget* parent, const QString& title, const QString& prompt) {
+  bool accepted = false;
+  const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &accepted);
+  return accepted ? text : QString();
+}
+
+bool QtUserDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtUserDialogs::showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
+                  QMessageBox::Ok, parent);
+  box.exec();
+}

@@ -1,0 +1,19 @@
+// The real dialogs: Qt's file dialogs, input prompt and message boxes.
+#pragma once
+
+#include <QString>
+
+#include "ui/user_dialogs.h"
+
+class QtUserDialogs : public UserDialogs {
+public:
+  std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter, const QString& folder) override;
+  std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& folder) override;
+  QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
+  bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+  void showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
+};
+
+// "(*.nam)|*.nam|(*.*)|*.*" becomes Qt's "(*.nam) (*.nam);;(*.*) (*)": "*.*" means every file,
+// also one without a dot in its name.
+QString qtFileFilter(const QString& filter);

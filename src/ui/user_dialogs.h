@@ -1,0 +1,25 @@
+// Everything the windows ask the user goes through this interface: file dialogs, the input prompt,
+// yes/no questions and message boxes. The program uses QtUserDialogs; tests script the answers.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+enum class MessageIcon { None, Exclamation };
+
+class UserDialogs {
+public:
+  virtual ~UserDialogs() = default;
+
+  // filter is in the "description|pattern|description|pattern" form; nullopt when cancelled.
+  virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter, const QString& folder) = 0;
+  virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& folder) = 0;
+  // The text typed, or an empty text when cancelled.
+  virtual QString askText(QWidget* parent, const QString& title, const QString& prompt) = 0;
+  // Yes and No, Yes the default, no icon.
+  virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+  // OK only.
+  virtual void showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
+};
