@@ -1,33 +1,57 @@
 #include "ui/form_window.h"
 
 #include <QEvent>
+#include <QMenuBar>
 #include <QPainter>
+
+namespace {
+
+// The client area: paints its picture unscaled from the top-left corner.
+class PictureArea : public QWidget {
+public:
+  PictureArea(const QString& picture, QWidget* parent)
+      : QWidget(parent), picture_(picture.isEmpty() ? QPixmap() : QPixmap(picture)) {
+    setObjectName(QStringLiteral("clientArea"));
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+  }
+
+private:
+  QPixmap picture_;
+};
+
+}  // namespace
 
 QPointer<FormWindow> FormWindow::lastActive_;
 
 FormWindow::FormWindow(const QString& objectName, QSize clientSize, const QString& picture, QWidget* parent,
                        Qt::WindowFlags flags)
-    : QWidget(parent, flags), picture_(picture.isEmpty() ? QPixmap() : QPixmap(picture)) {
+    : QWidget(parent, flags), clientArea_(new PictureArea(picture, this)) {
   setObjectName(objectName);
-  setFixedSize(clientSize);
   setAttribute(Qt::WA_DeleteOnClose);
+  clientArea_->setGeometry(QRect(QPoint(0, 0), clientSize));
+  setFixedSize(clientSize);
+}
+
+void FormWindow::setMenuBar(QMenuBar* menuBar) {
+  const int barHeight = menuBar->sizeHint().height();
+  const QSize clientSize = clientArea_->size();
+  menuBar->setGeometry(0, 0, clientSize.width(), barHeight);
+  clientArea_->move(0, barHeight);
+  setFixedSize(clientSize.width(), clientSize.height() + barHeight);
 }
 
 FormWindow* FormWindow::lastActiveForm() { return lastActive_.data(); }
 
 bool FormWindow::event(QEvent* event) {
-  // A message box or file dialog closing, or the user coming back from another program, activates
-  // the window again without another program window in between: that is no new activation.
   if (event->type() == QEvent::WindowActivate && lastActive_ != this) {
     lastActive_ = this;
     Form_Activate();
   }
   return QWidget::event(event);
-}
-
-void FormWindow::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (picture_.isNull()) return;
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, picture_);
 }

@@ -1,11 +1,14 @@
-// The base of every window of the program: a fixed client size, a background picture drawn unscaled
-// from the top-left corner, and Form_Activate, run when the window becomes the active one among the
-// program's own windows (not on returning from another program or from a message box or file dialog).
+// The base of every window of the program: a client area of fixed size with a background picture
+// drawn unscaled from its top-left corner, an optional menu bar above it, and Form_Activate, run
+// when the window becomes the active one among the program's own windows (not on returning from
+// another program, nor when a message box or file dialog the program showed closes).
 #pragma once
 
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+
+class QMenuBar;
 
 class FormWindow : public QWidget {
   Q_OBJECT
@@ -15,6 +18,12 @@ public:
   FormWindow(const QString& objectName, QSize clientSize, const QString& picture, QWidget* parent = nullptr,
              Qt::WindowFlags flags = Qt::Window);
 
+  // The area below the menu bar, where the controls and the picture are. Without a menu bar it
+  // covers the whole window, so controls may equally be children of the window itself.
+  QWidget* clientArea() const { return clientArea_; }
+  // Puts a menu bar above the client area; the window grows by its height.
+  void setMenuBar(QMenuBar* menuBar);
+
   // The program window that was active last; dialogs and other programs do not count.
   static FormWindow* lastActiveForm();
 
@@ -22,9 +31,8 @@ protected:
   virtual void Form_Activate() {}
 
   bool event(QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
 private:
-  QPixmap picture_;
+  QWidget* clientArea_;
   static QPointer<FormWindow> lastActive_;
 };
