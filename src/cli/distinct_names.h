@@ -1,0 +1,23 @@
+// Every distinct name that can pass a length range, listed exactly when few enough combinations of
+// picks pass; for --stats and for --unique when the lists hold fewer names than asked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/length_filter.h"
+
+class NameParts;
+
+// Up to this many passing combinations the names are listed; beyond it listing them would take
+// too long and too much memory.
+inline constexpr std::uint64_t kDistinctNameListLimit = 1'000'000;
+
+// How many combinations of picks (one position per part, the empty part included) pass the range.
+std::uint64_t passingCombinations(const NameParts& parts, LengthRange range);
+
+// The distinct names that pass, each once, in the order of the lists; nothing when more than
+// kDistinctNameListLimit combinations pass.
+std::optional<std::vector<std::string>> distinctPassingNames(const NameParts& parts, LengthRange range);

@@ -1,0 +1,44 @@
+// wyrdling-names: random names from a Wyrdling name file, for scripts and game masters.
+#include <QCoreApplication>
+#include <QLocale>
+#include <cstdio>
+
+#include "cli/names_command.h"
+#include "cli/names_options.h"
+#include "common/program_info.h"
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The lists sort by a fixed collation, so a seed gives the same names whatever the user's locale.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QCoreApplication application(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("wyrdling-names"));
+  QCoreApplication::setApplicationVersion(
+      QStringLiteral("%1.%2.%3").arg(program_info::kMajor).arg(program_info::kMinor).arg(program_info::kRevision));
+
+  NamesCommandLine commandLine;
+  const ParsedCommandLine parsed = commandLine.parse(QCoreApplication::arguments());
+  switch (parsed.action) {
+    case ParsedCommandLine::Action::ShowHelp:
+      print(stdout, commandLine.helpText());
+      return kExitSuccess;
+    case ParsedCommandLine::Action::ShowVersion:
+      print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                        QLatin1Char('\n'));
+      return kExitSuccess;
+    case ParsedCommandLine::Action::Refuse:
+      print(stderr, QStringLiteral("wyrdling-names: %1\nTry 'wyrdling-names --help'.\n").arg(parsed.problem));
+      return kExitUsage;
+    case ParsedCommandLine::Action::Run:
+      break;
+  }
+  return runNamesCommand(parsed.request, stdout, stderr);
+}

@@ -1,0 +1,56 @@
+#include "cli/name_generation.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "cli/line_output.h"
+#include "cli/name_parts.h"
+#include "generator/name_batch.h"
+
+namespace {
+
+constexpr long long kCandidatesPerName = 1000;
+
+}  // namespace
+
+long long candidateBudget(long long count) { return std::max(kDefaultCandidateBudget, count * kCandidatesPerName); }
+
+long long writeNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
+                     LineOutput& output) {
+  const long long budget = candidateBudget(count);
+  long long written = 0;
+  for (long long candidate = 0; candidate < budget && written < count; ++candidate) {
+    const PickedParts picked = parts.draw(random);
+    if (!range.accepts(parts.length(picked))) continue;
+    parts.appendName(output.line(), picked);
+    output.endLine();
+    ++written;
+  }
+  return written;
+}
+
+long long writeUniqueNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
+                           const std::vector<std::string>* everyName, LineOutput& output) {
+  const long long wanted = everyName ? std::min(count, static_cast<long long>(everyName->size())) : count;
+  const long long budget = candidateBudget(count);
+  std::unordered_set<std::string> seen;
+  std::string name;
+  long long written = 0;
+  for (long long candidate = 0; candidate < budget && written < wanted; ++candidate) {
+    const PickedParts picked = parts.draw(random);
+    if (!range.accepts(parts.length(picked))) continue;
+    name.clear();
+    parts.appendName(name, picked);
+    if (!seen.insert(name).second) continue;
+    output.writeLine(name);
+    ++written;
+  }
+  if (everyName) {
+    for (auto next = everyName->begin(); written < wanted && next != everyName->end(); ++next) {
+      if (seen.count(*next) != 0) continue;
+      output.writeLine(*next);
+      ++written;
+    }
+  }
+  return written;
+}

@@ -1,0 +1,25 @@
+// Drawing names for the command line: candidates by the pick rule until enough pass the filter,
+// each name at most once with --unique, within a bounded number of candidates.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "generator/length_filter.h"
+#include "generator/random_source.h"
+
+class LineOutput;
+class NameParts;
+
+// How many candidates a run may draw before it gives up: as many as a window's batch may for a
+// few names, and 1,000 per name beyond that.
+long long candidateBudget(long long count);
+
+// Writes up to count names that pass the range and returns how many it wrote.
+long long writeNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
+                     LineOutput& output);
+
+// As writeNames, but no name twice. When every distinct passing name is known, names the draws
+// have not found within the budget follow in the order given.
+long long writeUniqueNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
+                           const std::vector<std::string>* everyName, LineOutput& output);

@@ -1,0 +1,59 @@
+#include "cli/name_parts.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "namefile/name_document.h"
+
+namespace {
+
+std::array<PartList, 3> drawnLists(const NameDocument& document, const FixedParts& fixed) {
+  std::array<PartList, 3> lists;
+  for (int part = 0; part < 3; ++part) {
+    if (!fixed[part]) lists[part] = document.list(kNameParts[part]);
+  }
+  return lists;
+}
+
+int clampedToInt(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+NameParts::NameParts(const NameDocument& document, const FixedParts& fixed)
+    : lists_(drawnLists(document, fixed)), drawer_(lists_[0], lists_[1], lists_[2]) {
+  for (int part = 0; part < 3; ++part) {
+    fixed_[part] = fixed[part].has_value();
+    if (fixed_[part]) {
+      fixedLengths_[part] = partLength(*fixed[part]);
+      fixedLength_ += fixedLengths_[part];
+      texts_[part] = {fixed[part]->toStdString()};
+      continue;
+    }
+    texts_[part].reserve(static_cast<std::size_t>(lists_[part].count()) + 1);
+    for (const QString& entry : lists_[part].entries()) texts_[part].push_back(entry.toStdString());
+    texts_[part].emplace_back();  // one past the last entry: the empty part
+  }
+  anyFixed_ = fixed_[0] || fixed_[1] || fixed_[2];
+}
+
+bool NameParts::canPass(LengthRange range) const {
+  const LengthRange drawnRange{clampedToInt(range.min - fixedLength_),
+                               clampedToInt(static_cast<long long>(range.max) - fixedLength_)};
+  return drawer_.canPass(drawnRange);
+}
+
+long long NameParts::lengthAt(int part, int position) const {
+  return fixed_[part] ? fixedLengths_[part] : lists_[part].lengths()[position];
+}
+
+LengthDistribution NameParts::pickedLengths(int part) const {
+  if (fixed_[part]) return {{fixedLengths_[part], static_cast<std::uint64_t>(kRandomValueCount)}};
+  return ::pickedLengths(lists_[part]);
+}
+
+LengthDistribution NameParts::positionLengths(int part) const {
+  if (fixed_[part]) return {{fixedLengths_[part], 1}};
+  return ::positionLengths(lists_[part]);
+}

@@ -1,0 +1,81 @@
+// The three parts of the names wyrdling-names makes: each drawn from its list by the pick rule, or
+// held to a text from the command line, which is not drawn and takes no value from the random source.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/length_filter.h"
+#include "generator/name_batch.h"
+#include "generator/part_list.h"
+#include "generator/pick_statistics.h"
+
+class NameDocument;
+
+// The fixed texts of the first, middle and last part; an empty optional means the part is drawn.
+using FixedParts = std::array<std::optional<QString>, 3>;
+
+class NameParts {
+public:
+  NameParts(const NameDocument& document, const FixedParts& fixed);
+  NameParts(const NameParts&) = delete;
+  NameParts& operator=(const NameParts&) = delete;
+
+  template <typename Random>
+  PickedParts draw(Random& random) const {
+    if (!anyFixed_) return drawer_.draw(random);
+    SkipFixedParts<Random> skipping(random, fixed_);
+    return drawer_.draw(skipping);
+  }
+
+  long long length(const PickedParts& picked) const { return drawer_.length(picked) + fixedLength_; }
+
+  // Appends the name in UTF-8.
+  void appendName(std::string& text, const PickedParts& picked) const {
+    text += texts_[0][picked.first];
+    text += texts_[1][picked.middle];
+    text += texts_[2][picked.last];
+  }
+
+  // Whether any candidate at all can pass the range: decided exactly, as the window decides it.
+  bool canPass(LengthRange range) const;
+
+  bool isFixed(int part) const { return fixed_[part]; }
+  // The entries of the list a part is drawn from; 0 for a fixed part.
+  int entryCount(int part) const { return lists_[part].count(); }
+  // What each position of a part gives, in UTF-8: positions 0..count of its list (the last one the
+  // empty part), or for a fixed part its text alone.
+  const std::vector<std::string>& texts(int part) const { return texts_[part]; }
+  long long lengthAt(int part, int position) const;
+
+  // The part's lengths weighted by the chance of each pick, and counted once per position.
+  LengthDistribution pickedLengths(int part) const;
+  LengthDistribution positionLengths(int part) const;
+
+private:
+  // Gives the drawer its three values per candidate, taking one from the source only for a drawn
+  // part. A fixed part's list is empty, so its value, 0, always picks position 0, the empty part.
+  template <typename Random>
+  class SkipFixedParts {
+  public:
+    SkipFixedParts(Random& source, const std::array<bool, 3>& fixed) : source_(source), fixed_(fixed) {}
+    float next() { return fixed_[part_++] ? 0.0f : source_.next(); }
+
+  private:
+    Random& source_;
+    const std::array<bool, 3>& fixed_;
+    int part_ = 0;
+  };
+
+  std::array<PartList, 3> lists_;
+  std::array<bool, 3> fixed_{};
+  std::array<std::int32_t, 3> fixedLengths_{};
+  bool anyFixed_ = false;
+  long long fixedLength_ = 0;
+  std::array<std::vector<std::string>, 3> texts_;
+  NameDrawer drawer_;  // over lists_, so declared after them
+};

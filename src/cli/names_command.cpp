@@ -1,0 +1,85 @@
+#include "cli/names_command.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/distinct_names.h"
+#include "cli/line_output.h"
+#include "cli/name_generation.h"
+#include "cli/name_parts.h"
+#include "cli/names_options.h"
+#include "cli/names_statistics.h"
+#include "common/wyrdling_error.h"
+#include "generator/random_source.h"
+#include "namefile/file_access.h"
+#include "namefile/name_document.h"
+#include "namefile/name_file.h"
+#include "namefile/windows1252.h"
+
+namespace {
+
+void tell(std::FILE* err, const QString& message) {
+  const QByteArray text = (QStringLiteral("wyrdling-names: ") + message + QLatin1Char('\n')).toUtf8();
+  std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()), err);
+}
+
+void tellError(std::FILE* err, const WyrdlingError& error) {
+  tell(err, QStringLiteral("Error #%1: %2").arg(error.number()).arg(error.description()));
+}
+
+// Names or figures; throws WyrdlingError before anything is written when the filter cannot pass.
+int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* out, std::FILE* err) {
+  LineOutput output(out);
+  if (request.statistics) {
+    output.line() = statisticsText(parts, request.range).toStdString();
+    if (!output.flush()) throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
+    return kExitSuccess;
+  }
+
+  if (!parts.canPass(request.range)) throw WyrdlingError(ErrorNumber::FilterUnattainable);
+  ClockSeededRandom random;
+  if (request.seed) {
+    random.seed(*request.seed);
+  } else {
+    random.reseed();
+  }
+
+  long long written = 0;
+  std::optional<std::vector<std::string>> everyName;
+  if (request.unique) {
+    everyName = distinctPassingNames(parts, request.range);
+    written = writeUniqueNames(parts, request.range, request.count, random, everyName ? &*everyName : nullptr, output);
+  } else {
+    written = writeNames(parts, request.range, request.count, random, output);
+  }
+  if (!output.flush()) throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
+
+  if (written == request.count) return kExitSuccess;
+  if (everyName && static_cast<long long>(everyName->size()) == written) {
+    tell(err, QStringLiteral("Only %1 distinct names can pass the filter; printed all of them.").arg(written));
+  } else {
+    tell(err, QStringLiteral("Only %1 of %2 names were found: the filter passes too few candidates (gave up "
+                             "after %3 draws).")
+                  .arg(written)
+                  .arg(request.count)
+                  .arg(candidateBudget(request.count)));
+  }
+  return kExitFewerNames;
+}
+
+}  // namespace
+
+int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
+  try {
+    // The window's reader, without LoadNameFile's record of the last file: a script leaves no trace.
+    NameDocument document;
+    readNameFileText(document, decodeWindows1252(readWholeFile(request.path)));
+    const NameParts parts(document, request.fixedParts);
+    return printNames(request, parts, out, err);
+  } catch (const WyrdlingError& error) {
+    tellError(err, error);
+    return kExitFailure;
+  }
+}

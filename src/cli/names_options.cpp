@@ -1,0 +1,136 @@
+#include "cli/names_options.h"
+
+#include <limits>
+
+namespace {
+
+const QString kDescription = QStringLiteral(
+    "Prints random names made from a name file's three part lists, one name a line, in UTF-8,\n"
+    "with the same pick rule as Wyrdling. The file is read as Wyrdling reads it (windows-1252).\n"
+    "\n"
+    "Exit status:\n"
+    "  0  every name asked for was printed\n"
+    "  1  the file could not be read or no name can pass the filter (nothing is printed)\n"
+    "  2  the command line is wrong\n"
+    "  3  fewer names than asked were printed, with a note on standard error: the filter passes\n"
+    "     too few candidates to find them in a bounded number of draws, or --unique asked for\n"
+    "     more names than the lists can make");
+
+// The four length filters of Wyrdling's Settings menu, by the names users know them by.
+std::optional<LengthRange> namedFilter(const QString& name) {
+  if (name == QLatin1String("8-10")) return lengthRange(LengthFilter::Len8_10);
+  if (name == QLatin1String("8-12")) return lengthRange(LengthFilter::Len8_12);
+  if (name == QLatin1String("8+")) return lengthRange(LengthFilter::Gr8);
+  if (name == QLatin1String("7-")) return lengthRange(LengthFilter::Less8);
+  return std::nullopt;
+}
+
+std::optional<long long> wholeNumber(const QString& text, long long max) {
+  bool ok = false;
+  const long long value = text.toLongLong(&ok, 10);
+  if (!ok || value < 0 || value > max) return std::nullopt;
+  return value;
+}
+
+ParsedCommandLine refusal(const QString& problem) {
+  ParsedCommandLine parsed;
+  parsed.action = ParsedCommandLine::Action::Refuse;
+  parsed.problem = problem;
+  return parsed;
+}
+
+}  // namespace
+
+NamesCommandLine::NamesCommandLine()
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and ends.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version and ends.")),
+      count_({QStringLiteral("n"), QStringLiteral("count")},
+             QStringLiteral("How many names to print (default %1).").arg(kDefaultNameCount), QStringLiteral("N")),
+      filter_(QStringLiteral("filter"),
+              QStringLiteral("Accept only names of 8 to 10 characters (8-10), 8 to 12 (8-12), 8 or more (8+) "
+                             "or 7 or fewer (7-)."),
+              QStringLiteral("8-10|8-12|8+|7-")),
+      min_(QStringLiteral("min"), QStringLiteral("Accept only names of at least L characters."), QStringLiteral("L")),
+      max_(QStringLiteral("max"), QStringLiteral("Accept only names of at most L characters."), QStringLiteral("L")),
+      seed_({QStringLiteral("s"), QStringLiteral("seed")},
+            QStringLiteral("Start the random source from S (0 to 18446744073709551615): the same file, options "
+                           "and seed give the same names on every machine. Without it the clock seeds it."),
+            QStringLiteral("S")),
+      unique_({QStringLiteral("u"), QStringLiteral("unique")}, QStringLiteral("Print no name twice.")),
+      first_(QStringLiteral("first"), QStringLiteral("Use TEXT as every name's first part instead of drawing it."),
+             QStringLiteral("TEXT")),
+      middle_(QStringLiteral("middle"), QStringLiteral("Use TEXT as every name's middle part instead of drawing it."),
+              QStringLiteral("TEXT")),
+      last_(QStringLiteral("last"), QStringLiteral("Use TEXT as every name's last part instead of drawing it."),
+            QStringLiteral("TEXT")),
+      statistics_(QStringLiteral("stats"),
+                  QStringLiteral("Print figures about the lists instead of names: the combinations of picks, how "
+                                 "many combinations, lengths and distinct names pass the filter, and the exact "
+                                 "chance that a candidate passes.")) {
+  parser_.setApplicationDescription(kDescription);
+  parser_.addPositionalArgument(QStringLiteral("FILE.nam"), QStringLiteral("The name file to read."));
+  for (const QCommandLineOption* option : {&help_, &version_, &count_, &filter_, &min_, &max_, &seed_, &unique_,
+                                           &first_, &middle_, &last_, &statistics_}) {
+    parser_.addOption(*option);
+  }
+}
+
+ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
+  if (!parser_.parse(arguments)) return refusal(parser_.errorText());
+  ParsedCommandLine parsed;
+  if (parser_.isSet(help_)) {
+    parsed.action = ParsedCommandLine::Action::ShowHelp;
+    return parsed;
+  }
+  if (parser_.isSet(version_)) {
+    parsed.action = ParsedCommandLine::Action::ShowVersion;
+    return parsed;
+  }
+
+  const QStringList files = parser_.positionalArguments();
+  if (files.size() != 1) return refusal(QStringLiteral("Give exactly one name file."));
+  NamesRequest& request = parsed.request;
+  request.path = files.front();
+
+  if (parser_.isSet(count_)) {
+    const auto count = wholeNumber(parser_.value(count_), kMaxNameCount);
+    if (!count) return refusal(QStringLiteral("--count takes a whole number from 0 to %1.").arg(kMaxNameCount));
+    request.count = *count;
+  }
+
+  if (parser_.isSet(filter_)) {
+    if (parser_.isSet(min_) || parser_.isSet(max_)) {
+      return refusal(QStringLiteral("Give either --filter or --min and --max, not both."));
+    }
+    const auto range = namedFilter(parser_.value(filter_));
+    if (!range) return refusal(QStringLiteral("--filter takes 8-10, 8-12, 8+ or 7-."));
+    request.range = *range;
+  }
+  constexpr long long kMaxLength = std::numeric_limits<int>::max();
+  if (parser_.isSet(min_)) {
+    const auto min = wholeNumber(parser_.value(min_), kMaxLength);
+    if (!min) return refusal(QStringLiteral("--min takes a whole number of characters."));
+    request.range.min = static_cast<int>(*min);
+  }
+  if (parser_.isSet(max_)) {
+    const auto max = wholeNumber(parser_.value(max_), kMaxLength);
+    if (!max) return refusal(QStringLiteral("--max takes a whole number of characters."));
+    request.range.max = static_cast<int>(*max);
+  }
+  if (request.range.min > request.range.max) return refusal(QStringLiteral("--min is greater than --max."));
+
+  if (parser_.isSet(seed_)) {
+    bool ok = false;
+    const std::uint64_t seed = parser_.value(seed_).toULongLong(&ok, 10);
+    if (!ok) return refusal(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615."));
+    request.seed = seed;
+  }
+
+  request.unique = parser_.isSet(unique_);
+  request.statistics = parser_.isSet(statistics_);
+  const QCommandLineOption* fixedOptions[] = {&first_, &middle_, &last_};
+  for (int part = 0; part < 3; ++part) {
+    if (parser_.isSet(*fixedOptions[part])) request.fixedParts[part] = parser_.value(*fixedOptions[part]);
+  }
+  return parsed;
+}

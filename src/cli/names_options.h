@@ -1,0 +1,64 @@
+// The command line of wyrdling-names: its options, their checks, and the request they make up.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+#include "cli/name_parts.h"
+#include "generator/length_filter.h"
+
+inline constexpr long long kDefaultNameCount = kBatchSize;
+inline constexpr long long kMaxNameCount = 1'000'000'000;
+
+// Exit statuses, as --help explains them.
+enum ExitStatus : int {
+  kExitSuccess = 0,
+  kExitFailure = 1,     // the file or the filter failed; nothing was printed on standard output
+  kExitUsage = 2,       // the command line was wrong
+  kExitFewerNames = 3,  // fewer names than asked were printed
+};
+
+struct NamesRequest {
+  QString path;
+  long long count = kDefaultNameCount;
+  LengthRange range;
+  std::optional<std::uint64_t> seed;
+  bool unique = false;
+  bool statistics = false;
+  FixedParts fixedParts;
+};
+
+struct ParsedCommandLine {
+  enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+
+  Action action = Action::Run;
+  NamesRequest request;
+  QString problem;  // for Refuse: what is wrong, in one sentence
+};
+
+class NamesCommandLine {
+public:
+  NamesCommandLine();
+
+  ParsedCommandLine parse(const QStringList& arguments);
+  QString helpText() const { return parser_.helpText(); }
+
+private:
+  QCommandLineParser parser_;
+  QCommandLineOption help_;
+  QCommandLineOption version_;
+  QCommandLineOption count_;
+  QCommandLineOption filter_;
+  QCommandLineOption min_;
+  QCommandLineOption max_;
+  QCommandLineOption seed_;
+  QCommandLineOption unique_;
+  QCommandLineOption first_;
+  QCommandLineOption middle_;
+  QCommandLineOption last_;
+  QCommandLineOption statistics_;
+};

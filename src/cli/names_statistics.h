@@ -1,0 +1,12 @@
+// The figures --stats prints: how many names the lists can make, and how many of them and how
+// large a share of candidates pass the length filter, worked out exactly from the lists.
+#pragma once
+
+#include <QString>
+
+#include "generator/length_filter.h"
+
+class NameParts;
+
+// Lines of "label: value", each ending in a line feed.
+QString statisticsText(const NameParts& parts, LengthRange range);

@@ -1,0 +1,275 @@
+// wyrdling-names run as a user runs it, on small name files: seeded names, filters, fixed parts,
+// --unique, --stats figures worked out by hand, and each error's message and exit status.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "common/wyrdling_error.h"
+#include "generator/name_batch.h"
+#include "generator/random_source.h"
+#include "namefile/file_access.h"
+#include "namefile/name_document.h"
+#include "namefile/name_file.h"
+#include "namefile/windows1252.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+ProgramRun runNames(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(WYRDLING_NAMES_PROGRAM), arguments);
+  const bool finished = process.waitForFinished(120000);
+  EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit) << "the program crashed or hung";
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Options written as one text, such as "--seed 7 -n 50".
+QStringList words(const char* options) { return QString::fromUtf8(options).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+QString fixture(const char* name) { return QStringLiteral(WYRDLING_CLI_DATA "/") + QString::fromLatin1(name); }
+
+QStringList linesOf(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.takeLast(), QString()) << "the output must end with a line feed";
+  return lines;
+}
+
+// The names the window's own code draws from the file with a seeded source, for comparison.
+QString coreNames(const QString& path, std::uint64_t seed, int count, LengthRange range) {
+  NameDocument document;
+  readNameFileText(document, decodeWindows1252(readWholeFile(path)));
+  const NameDrawer drawer(document.list(NamePart::First), document.list(NamePart::Middle),
+                          document.list(NamePart::Last));
+  ClockSeededRandom random;
+  random.seed(seed);
+  QString names;
+  for (int accepted = 0; accepted < count;) {
+    const PickedParts picked = drawer.draw(random);
+    if (!range.accepts(drawer.length(picked))) continue;
+    names += drawer.name(picked) + QLatin1Char('\n');
+    ++accepted;
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST(NamesCommand, ASeedGivesTheWindowsOwnDrawsAndAnotherSeedOthers) {
+  const QString file = fixture("lengths.nam");
+  const ProgramRun first = runNames(QStringList{file} + words("--seed 7 -n 50"));
+  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.err, QString());
+  EXPECT_EQ(first.out, coreNames(file, 7, 50, {}));
+  EXPECT_EQ(runNames(QStringList{file} + words("--seed 7 -n 50")).out,
+            first.out);
+  const ProgramRun other = runNames(QStringList{file} + words("--seed 8 -n 50"));
+  EXPECT_EQ(other.out, coreNames(file, 8, 50, {}));
+  EXPECT_NE(other.out, first.out);
+  // Unseeded runs print the default 20 names.
+  EXPECT_EQ(linesOf(runNames({file}).out).size(), 20);
+  // A filter draws the same way and drops the candidates that fail it.
+  EXPECT_EQ(runNames(QStringList{file} + words("-s 9 --filter 8+")).out,
+            coreNames(file, 9, 20, lengthRange(LengthFilter::Gr8)));
+}
+
+TEST(NamesCommand, TheFilterNamesAndMinMaxKeepExactlyTheirLengths) {
+  struct Case {
+    QStringList options;
+    int min, max;  // the lengths 0..16 of lengths.nam that pass
+  };
+  const Case cases[] = {
+      {words("--filter 8-10"), 8, 10},
+      {words("--filter 8-12"), 8, 12},
+      {words("--filter 8+"), 8, 16},
+      {words("--filter 7-"), 0, 7},
+      {words("--min 5 --max 6"), 5, 6},
+      {words("--min 14"), 14, 16},
+      {words("--max 1"), 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
+    const ProgramRun run = runNames(QStringList{fixture("lengths.nam")} + words("-s 1 -n 2000") + c.options);
+    EXPECT_EQ(run.status, 0);
+    std::set<qsizetype> lengths;
+    for (const QString& name : linesOf(run.out)) lengths.insert(name.size());
+    // Both ends of the range turn up, and nothing outside it.
+    EXPECT_EQ(*lengths.begin(), c.min);
+    EXPECT_EQ(*lengths.rbegin(), c.max);
+  }
+}
+
+TEST(NamesCommand, AFixedPartIsInEveryNameAndTakesNoDraw) {
+  const QString file = fixture("lengths.nam");
+  const ProgramRun run = runNames(QStringList{file} + words("-s 3 --first Zé --last x"));
+  EXPECT_EQ(run.status, 0);
+  // Only the middle part is drawn: one value of the source per name.
+  NameDocument document;
+  readNameFileText(document, decodeWindows1252(readWholeFile(file)));
+  const PartList& middle = document.list(NamePart::Middle);
+  ClockSeededRandom random;
+  random.seed(3);
+  QString expected;
+  for (int i = 0; i < kBatchSize; ++i) {
+    expected += QStringLiteral("Zé") + middle.at(pickPosition(middle.count(), random.next())) + QStringLiteral("x\n");
+  }
+  EXPECT_EQ(run.out, expected);
+}
+
+TEST(NamesCommand, ReadsWindows1252AndPrintsUtf8) {
+  // First part é, last part €: the four names in the order the lists give them.
+  const ProgramRun run = runNames(QStringList{fixture("windows1252.nam")} + words("--unique -s 2 -n 4"));
+  EXPECT_EQ(run.status, 0);
+  QStringList names = linesOf(run.out);
+  names.sort();
+  EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("é"), QStringLiteral("é€"), QStringLiteral("€")}));
+}
+
+TEST(NamesCommand, UniquePrintsEachNameOnceAndSaysWhenTheListsHoldFewer) {
+  // Ka, ri and on, each present or not: eight names, the empty one included.
+  const QStringList all = {QString(),         QStringLiteral("Ka"),   QStringLiteral("Kaon"),
+                           QStringLiteral("Kari"), QStringLiteral("Karion"), QStringLiteral("on"),
+                           QStringLiteral("ri"),   QStringLiteral("rion")};
+  const ProgramRun few = runNames(QStringList{fixture("kaon.nam")} + words("-u -n 5"));
+  EXPECT_EQ(few.status, 0);
+  const QStringList fewNames = linesOf(few.out);
+  EXPECT_EQ(fewNames.size(), 5);
+  EXPECT_EQ(QSet<QString>(fewNames.begin(), fewNames.end()).size(), 5);
+  for (const QString& name : fewNames) EXPECT_TRUE(all.contains(name)) << name.toStdString();
+
+  const ProgramRun more = runNames(QStringList{fixture("kaon.nam")} + words("--unique -n 20"));
+  EXPECT_EQ(more.status, 3);
+  QStringList names = linesOf(more.out);
+  names.sort();
+  EXPECT_EQ(names, all);
+  EXPECT_EQ(more.err, QStringLiteral("wyrdling-names: Only 8 distinct names can pass the filter; printed all of them.\n"));
+
+  // Under a filter only the passing names count: Karion alone has 6 characters or more.
+  const ProgramRun filtered = runNames(QStringList{fixture("kaon.nam")} + words("-u --min 6"));
+  EXPECT_EQ(filtered.status, 3);
+  EXPECT_EQ(filtered.out, QStringLiteral("Karion\n"));
+}
+
+TEST(NamesCommand, StatsGiveTheFiguresWorkedOutByHand) {
+  // tiny.nam: first list A; middle list empty; last list Abc, bc (sorted Abc, bc).
+  // Picks: first A or empty (2), middle always empty (1), last Abc, bc or empty (3): 6 combinations.
+  // With at least 3 characters: A+Abc (4), A+bc (3) and Abc alone (3) pass; A+bc and Abc are the
+  // same name, so 2 distinct names of 2 lengths.
+  // Chances, counting the 2^24 values k of r = k / 2^24: one entry is picked for n r <= 0.5, so A
+  // for 2^23 + 1 values and empty for 2^23 - 1. With two entries, n r <= 0.5 (a tie goes to the even
+  // 0) picks Abc for 2^22 + 1 values, 0.5 < n r < 1.5 picks bc for 2^23 - 1, and the rest (1.5 rounds
+  // to 2) the empty part for 2^22. The empty middle list always gives the empty part.
+  // Passing weight out of 2^48: (2^23 + 1)(2^22 + 1 + 2^23 - 1) + (2^23 - 1)(2^22 + 1)
+  //   = 3 * 2^45 + 3 * 2^22 + 2^45 + 2^22 - 1 = 2^47 + 2^24 - 1 = 140737505132543,
+  // an odd number, so the chance is 140737505132543/281474976710656 = 1/2 + 2^-24 - 2^-48.
+  const ProgramRun run = runNames(QStringList{fixture("tiny.nam")} + words("--stats --min 3"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, QString());
+  EXPECT_EQ(run.out,
+            QStringLiteral("Parts: first 1 entry, middle 0 entries, last 2 entries\n"
+                           "Length filter: 3 or more characters\n"
+                           "Combinations of picks: 6 (first 2 x middle 1 x last 3; a list of n entries gives n + 1 "
+                           "picks, the empty part included)\n"
+                           "Combinations that pass: 3\n"
+                           "Distinct lengths that pass: 2\n"
+                           "Distinct names that pass: 2\n"
+                           "Chance that a candidate passes: 0.500000059604641222676946199499070644378662109375 = "
+                           "140737505132543/281474976710656\n"));
+
+  // A fixed first part of two characters: every pick of it gives "Zz", so 3 combinations, and with
+  // at least 4 characters Zz+Abc (5) and Zz+bc (4) pass: (2^22 + 1 + 2^23 - 1) / 2^24 = 3/4.
+  const ProgramRun fixed = runNames(QStringList{fixture("tiny.nam")} + words("--stats --min 4 --first Zz"));
+  const QStringList lines = linesOf(fixed.out);
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[0], QStringLiteral("Parts: first fixed to \"Zz\", middle 0 entries, last 2 entries"));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Combinations of picks: 3 (first 1 x middle 1 x last 3;")));
+  EXPECT_EQ(lines[3], QStringLiteral("Combinations that pass: 2"));
+  EXPECT_EQ(lines[5], QStringLiteral("Distinct names that pass: 2"));
+  EXPECT_EQ(lines[6], QStringLiteral("Chance that a candidate passes: 0.75 = 3/4"));
+}
+
+TEST(NamesCommand, ARareFilterGivesUpAfterItsBudgetAndPrintsWhatItFound) {
+  // A first list of 32,767 entries, all empty but one of 8 characters, which sorts last and is
+  // picked about once in 32,767 draws: some hundreds in the budget, far fewer than asked.
+  QTemporaryDir folder;
+  QByteArray file = "\"Rare\"\r\n\"[first]\"\r\n";
+  for (int i = 0; i < PartList::kMaxEntries - 1; ++i) file += "\"\"\r\n";
+  file += "\"abcdefgh\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
+  const QString path = folder.filePath(QStringLiteral("rare.nam"));
+  writeBytes(path, file);
+  const ProgramRun run = runNames(QStringList{path} + words("--filter 8+ -n 10000"));
+  EXPECT_EQ(run.status, 3);
+  const QStringList names = linesOf(run.out);
+  EXPECT_GT(names.size(), 0);
+  EXPECT_LT(names.size(), 10000);
+  EXPECT_EQ(names.count(QStringLiteral("abcdefgh")), names.size());
+  EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: Only %1 of 10000 names were found: the filter passes too few "
+                                    "candidates (gave up after 20000000 draws).\n")
+                         .arg(names.size()));
+}
+
+TEST(NamesCommand, ErrorsCarryTheProgramsNumbersAndPrintNoNames) {
+  QTemporaryDir folder;
+  QByteArray overFull = "\"Too many\"\r\n\"[first]\"\r\n";
+  for (int i = 0; i <= PartList::kMaxEntries; ++i) overFull += "\"x\"\r\n";
+  overFull += "\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
+  const QString overFullPath = folder.filePath(QStringLiteral("over_full.nam"));
+  writeBytes(overFullPath, overFull);
+  const QString missing = folder.filePath(QStringLiteral("missing.nam"));
+
+  const auto errorLine = [](ErrorNumber number, const QString& detail = QString()) {
+    const WyrdlingError error(number, detail);
+    return QStringLiteral("wyrdling-names: Error #%1: %2\n").arg(error.number()).arg(error.description());
+  };
+  struct Case {
+    QStringList arguments;
+    int status;
+    QString err;
+  };
+  const Case cases[] = {
+      {{missing}, 1, errorLine(ErrorNumber::FileNotFound, missing)},
+      {{fixture("no_stop.nam")}, 1, errorLine(ErrorNumber::InputPastEndOfFile)},
+      {{overFullPath}, 1, errorLine(ErrorNumber::ListFull)},
+      {QStringList{fixture("kaon.nam")} + words("--filter 8-10"), 1,
+       errorLine(ErrorNumber::FilterUnattainable)},
+      // Karion has 6 characters; held to a 9-character first part, no name has 7 or fewer.
+      {QStringList{fixture("kaon.nam")} + words("--filter 7- --first Wyrmtongue"),
+       1, errorLine(ErrorNumber::FilterUnattainable)},
+      {QStringList{fixture("kaon.nam")} + words("--filter 9+"), 2,
+       QStringLiteral("wyrdling-names: --filter takes 8-10, 8-12, 8+ or 7-.\nTry 'wyrdling-names --help'.\n")},
+      {QStringList{fixture("kaon.nam")} + words("--filter 8+ --max 9"), 2,
+       QStringLiteral("wyrdling-names: Give either --filter or --min and --max, not both.\nTry 'wyrdling-names --help'.\n")},
+      {QStringList{fixture("kaon.nam")} + words("--min 5 --max 4"), 2,
+       QStringLiteral("wyrdling-names: --min is greater than --max.\nTry 'wyrdling-names --help'.\n")},
+      {QStringList{fixture("kaon.nam")} + words("-n -1"), 2,
+       QStringLiteral("wyrdling-names: --count takes a whole number from 0 to 1000000000.\nTry 'wyrdling-names --help'.\n")},
+      {{}, 2, QStringLiteral("wyrdling-names: Give exactly one name file.\nTry 'wyrdling-names --help'.\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    const ProgramRun run = runNames(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, QString());
+  }
+}
+
+TEST(NamesCommand, HelpAndVersionGoToStandardOutput) {
+  const ProgramRun version = runNames({QStringLiteral("--version")});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, QStringLiteral("wyrdling-names 3.1.5\n"));
+  const ProgramRun help = runNames({QStringLiteral("--help")});
+  EXPECT_EQ(help.status, 0);
+  for (const char* expected : {"--unique", "--stats", "--seed", "Exit status:", "3  fewer names than asked"}) {
+    EXPECT_TRUE(help.out.contains(QString::fromLatin1(expected))) << expected;
+  }
+}
