@@ -1,0 +1,64 @@
+#include "app/information/about_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/information/form_controls.h"
+#include "app/information/information_texts.h"
+#include "app/information/program_texts.h"
+#include "app/information/sys_info.h"
+#include "app/information/title_font.h"
+#include "common/program_info.h"
+#include "ui/twips.h"
+
+frmAbout::frmAbout(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarter& starter)
+    : FormWindow(QStringLiteral("frmAbout"), twipsSize(5730, 3555), QStringLiteral(":/pictures/about.png"), nullptr,
+                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      registry_(registry),
+      starter_(starter) {
+  QWidget* area = clientArea();
+  // Created in tab order: OK first, then System Info.
+  cmdOK = addButton(area, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 2625, 1260, 345);
+  cmdOK->setDefault(true);
+  cmdSysInfo = addButton(area, QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."), 4260, 3075, 1245, 345);
+  lblTitle = addLabel(area, QStringLiteral("lblTitle"), 210, 240, 5325, 480);
+  lblTitle->setFont(titleFont());
+  lblVersion = addLabel(area, QStringLiteral("lblVersion"), 210, 780, 5325, 225);
+  lblDescription = addLabel(area, QStringLiteral("lblDescription"), 210, 1125, 5325, 930);
+  lblWarning = addLabel(area, QStringLiteral("lblWarning"), 240, 1920, 3855, 1455);
+  lblWarning->setAccessibleName(QStringLiteral("Warning"));
+  cmdOK->setFocus();
+
+  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+  Form_Load();
+}
+
+void frmAbout::Form_Load() {
+  setWindowTitle(aboutCaption());
+  lblVersion->setText(versionText());
+  lblTitle->setText(program_info::kTitle);
+  lblDescription->setText(aboutDescription());
+  lblWarning->setText(warningText());
+  lblWarning->setAccessibleDescription(lblWarning->text());
+}
+
+void frmAbout::cmdOK_Click() { close(); }
+
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(registry_, starter_, dialogs_, this); }
+
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      cmdOK->click();
+      return;
+    default:
+      FormWindow::keyPressEvent(event);
+  }
+}

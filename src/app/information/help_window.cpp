@@ -1,0 +1,28 @@
+#include "app/information/help_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/information/form_controls.h"
+#include "app/information/information_texts.h"
+#include "ui/twips.h"
+
+frmHelp::frmHelp()
+    : FormWindow(QStringLiteral("frmHelp"), twipsSize(7365, 6645), QStringLiteral(":/pictures/information.png"), nullptr,
+                 Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  QWidget* area = clientArea();
+  lblHelp = addLabel(area, QStringLiteral("lblHelp"), 120, 120, 7095, 6375);
+  lblHelp->setAccessibleName(QStringLiteral("Help text"));
+  OKButton = addButton(area, QStringLiteral("OKButton"), QStringLiteral("OK"), 5880, 6000, 1215, 375);
+  OKButton->setFocus();
+  connect(OKButton, &QPushButton::clicked, this, &frmHelp::OKButton_Click);
+}
+
+void frmHelp::Form_Activate() {
+  setWindowTitle(helpCaption());
+  lblHelp->setText(helpText());
+  lblHelp->setAccessibleDescription(lblHelp->text());
+}
+
+void frmHelp::OKButton_Click() { close(); }

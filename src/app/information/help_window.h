@@ -1,0 +1,23 @@
+// The Information window: a page of instructions for using the program.
+#pragma once
+
+#include "ui/form_window.h"
+
+class QLabel;
+class QPushButton;
+
+class frmHelp : public FormWindow {
+  Q_OBJECT
+
+public:
+  frmHelp();
+
+protected:
+  void Form_Activate() override;
+
+private:
+  void OKButton_Click();
+
+  QLabel* lblHelp;
+  QPushButton* OKButton;
+};

@@ -1,0 +1,49 @@
+#include "app/information/information_windows.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/information/about_window.h"
+#include "app/information/help_window.h"
+#include "app/information/register_window.h"
+
+namespace {
+
+void centreOnScreen(QWidget* window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window->rect();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+// Brings the window to the front, made afresh when it is not open. A closed window deletes itself
+// a moment later; until then it is hidden and counts as closed.
+template <typename Window, typename Make>
+void openOnce(QPointer<Window>& window, Make make) {
+  if (!window || window->isHidden()) {
+    window = make();
+    centreOnScreen(window);
+  }
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+InformationWindows::InformationWindows(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarter& starter)
+    : dialogs_(dialogs), registry_(registry), starter_(starter) {}
+
+void InformationWindows::openAbout() {
+  openOnce(about_, [this] { return new frmAbout(dialogs_, registry_, starter_); });
+}
+
+void InformationWindows::openHelp() {
+  openOnce(help_, [] { return new frmHelp(); });
+}
+
+void InformationWindows::openRegister() {
+  openOnce(register_, [] { return new frmRegister(); });
+}

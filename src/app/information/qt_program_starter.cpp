@@ -1,0 +1,10 @@
+#include "app/information/qt_program_starter.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+QString QtProgramStarter::findExecutable(const QString& name) { return QStandardPaths::findExecutable(name); }
+
+bool QtProgramStarter::start(const QString& program, const QStringList& arguments) {
+  return QProcess::startDetached(program, arguments);
+}
