@@ -51,7 +51,10 @@ bool QtUserDialogs::askYesNo(QWidget* parent, const QString& title, const QStrin
 }
 
 void QtUserDialogs::showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
-  QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
+  // A lone carriage return breaks the line of a system message box; Qt's box needs a line feed.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, shown,
                   QMessageBox::Ok, parent);
   box.exec();
 }

@@ -1,0 +1,18 @@
+// A single-line entry box that reports each character typed, Enter as code 13, before the box
+// handles the key itself.
+#pragma once
+
+#include <QLineEdit>
+
+class EntryBox : public QLineEdit {
+  Q_OBJECT
+
+public:
+  using QLineEdit::QLineEdit;
+
+signals:
+  void keyPressed(int characterCode);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,36 @@
+#include "ui/error_report.h"
+
+#include <QStringList>
+
+#include "app/distributor.h"
+#include "common/wyrdling_error.h"
+#include "ui/user_dialogs.h"
+
+namespace basErrors {
+
+QString composeReport(int number, const QString& description, const QString& procedureName) {
+  const QStringList lines = {
+      QStringLiteral("Cannot perform operation"),
+      QStringLiteral("Please note the following:"),
+      QStringLiteral("Error #") + QString::number(number),
+      QStringLiteral("Error Description: "),
+      description,
+      QString(),
+      procedureName,
+      QString(),
+      QStringLiteral("Please E-Mail this information and"),
+      QStringLiteral("what caused it to happen to me at:"),
+      QString(),
+      distributor::kSupportEmail,
+  };
+  return lines.join(QLatin1Char('\r'));
+}
+
+void ReportError(const WyrdlingError& pending, const QString& procedureName, UserDialogs& dialogs,
+                 QWidget* parent) {
+  ErrorMessage = composeReport(pending.number(), pending.description(), procedureName);
+  dialogs.showMessage(parent, QStringLiteral("Hey !! That wasn't supposed to happen !!"), ErrorMessage,
+                      MessageIcon::Exclamation);
+}
+
+}  // namespace basErrors

@@ -1,0 +1,190 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "common/program_info.h"
+#include "common/wyrdling_error.h"
+#include "generator/name_batch.h"
+#include "ui/entry_box.h"
+#include "ui/part_list_box.h"
+#include "ui/text_box.h"
+#include "ui/twips.h"
+#include "ui/user_dialogs.h"
+
+namespace {
+
+const QString kDialogFilter = QStringLiteral("(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*");
+
+// How the user knows each filter: its menu caption and what it means.
+QString filterDescription(LengthFilter filter) {
+  switch (filter) {
+    case LengthFilter::Less8:
+      return QStringLiteral("\"< 8 Char\" (7 characters or fewer)");
+    case LengthFilter::Gr8:
+      return QStringLiteral("\"> 8 Char\" (8 characters or more)");
+    case LengthFilter::Len8_10:
+      return QStringLiteral("\"8 > 10 Char\" (8 to 10 characters)");
+    case LengthFilter::Len8_12:
+      return QStringLiteral("\"8 > 12 Char\" (8 to 12 characters)");
+    case LengthFilter::None:
+      break;
+  }
+  return QStringLiteral("of the Settings menu");
+}
+
+}  // namespace
+
+frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& programFolder, QWidget* parent)
+    : FormWindow(QStringLiteral("frmWyrdling"), twipsSize(6390, 6855), QStringLiteral(":/pictures/main.gif"), parent,
+                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      programFolder_(programFolder),
+      endProgram_([] { QCoreApplication::exit(0); }) {
+  setAutoFillBackground(true);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, Qt::black);
+  setPalette(background);
+
+  createControls();
+  createMenus();
+  showDocument();
+
+  connect(cmdGenerate, &QPushButton::clicked, this, &frmWyrdling::cmdGenerate_Click);
+  connect(mnuGenerate, &QAction::triggered, this, &frmWyrdling::mnuGenerate_Click);
+  connect(mnuSettingsLess8, &QAction::triggered, this, &frmWyrdling::mnuSettingsLess8_Click);
+  connect(mnuSettingsGr8, &QAction::triggered, this, &frmWyrdling::mnuSettingsGr8_Click);
+  connect(mnuSettings8_10, &QAction::triggered, this, &frmWyrdling::mnuSettings8_10_Click);
+  connect(mnuSettings8_12, &QAction::triggered, this, &frmWyrdling::mnuSettings8_12_Click);
+  connect(txtFirst, &EntryBox::keyPressed, this, &frmWyrdling::txtFirst_KeyPress);
+  connect(txtMid, &EntryBox::keyPressed, this, &frmWyrdling::txtMid_KeyPress);
+  connect(txtLast, &EntryBox::keyPressed, this, &frmWyrdling::txtLast_KeyPress);
+  connect(lstFirst, &PartListBox::userSelected, this, &frmWyrdling::lstFirst_Click);
+  connect(lstMid, &PartListBox::userSelected, this, &frmWyrdling::lstMid_Click);
+  connect(lstLast, &PartListBox::userSelected, this, &frmWyrdling::lstLast_Click);
+  connect(mnuFileNew, &QAction::triggered, this, &frmWyrdling::mnuFileNew_Click);
+  connect(mnuFileOpen, &QAction::triggered, this, &frmWyrdling::mnuFileOpen_Click);
+  connect(mnuFileSave, &QAction::triggered, this, &frmWyrdling::mnuFileSave_Click);
+  connect(mnuFileSaveAs, &QAction::triggered, this, &frmWyrdling::mnuFileSaveAs_Click);
+  connect(mnuFileExit, &QAction::triggered, this, &frmWyrdling::mnuFileExit_Click);
+  connect(mnuHelpAbout, &QAction::triggered, this, &frmWyrdling::mnuHelpAbout_Click);
+  connect(mnuAboutHelp, &QAction::triggered, this, &frmWyrdling::mnuAboutHelp_Click);
+  connect(mnuAboutRegister, &QAction::triggered, this, &frmWyrdling::mnuAboutRegister_Click);
+}
+
+frmWyrdling::~frmWyrdling() = default;
+
+// Keeps the window's caption, boxes and check marks in step with the document, both ways for the
+// editable boxes.
+void frmWyrdling::showDocument() {
+  setWindowTitle(document_.caption());
+  txtHeader->setCrLfText(document_.header());
+  txtGenName->setCrLfText(document_.output());
+  connect(&document_, &NameDocument::captionChanged, this, &QWidget::setWindowTitle);
+  connect(&document_, &NameDocument::headerChanged, txtHeader, &TextBox::setCrLfText);
+  connect(&document_, &NameDocument::outputChanged, txtGenName, &TextBox::setCrLfText);
+  connect(txtHeader, &TextBox::textChanged, this, [this] { document_.setHeader(txtHeader->crLfText()); });
+  connect(txtGenName, &TextBox::textChanged, this, [this] { document_.setOutput(txtGenName->crLfText()); });
+  connect(&document_, &NameDocument::filterChanged, this, [this](LengthFilter filter) {
+    mnuSettingsLess8->setChecked(filter == LengthFilter::Less8);
+    mnuSettingsGr8->setChecked(filter == LengthFilter::Gr8);
+    mnuSettings8_10->setChecked(filter == LengthFilter::Len8_10);
+    mnuSettings8_12->setChecked(filter == LengthFilter::Len8_12);
+  });
+}
+
+void frmWyrdling::Form_Activate() {
+  cmdGenerate->setText(QStringLiteral("&Generate Names"));
+  lblFirst->setText(QStringLiteral("First"));
+  lblMid->setText(QStringLiteral("Middle"));
+  lblLast->setText(QStringLiteral("Last"));
+  txtFirst->setText(QString());
+  txtLast->setText(QString());
+  txtMid->setText(QString());
+  CommonDialog1.CancelError = true;
+  CommonDialog1.Filter = kDialogFilter;
+}
+
+void frmWyrdling::GenerateNames() {
+  const NameDrawer drawer(document_.list(NamePart::First), document_.list(NamePart::Middle),
+                          document_.list(NamePart::Last));
+  const BatchResult batch = makeBatch(drawer, lengthRange(document_.filter()), random_);
+  document_.setOutput(batch.text);
+  if (batch.outcome != BatchOutcome::Complete) reportBatchShortfall(batch);
+}
+
+void frmWyrdling::reportBatchShortfall(const BatchResult& batch) {
+  const QString filter = filterDescription(document_.filter());
+  const QString text =
+      batch.outcome == BatchOutcome::Unattainable
+          ? QStringLiteral("No name made from these lists can pass the length filter %1, so no names were "
+                           "made.\n\nAdd longer or shorter parts to the lists, or choose another length in the "
+                           "Settings menu.")
+                .arg(filter)
+          : QStringLiteral("Only %1 of 20 names passed the length filter %2: these lists rarely make names of "
+                           "that length.\n\nAdd parts of other lengths, or choose another length in the "
+                           "Settings menu.")
+                .arg(batch.accepted)
+                .arg(filter);
+  dialogs_.showMessage(this, program_info::kTitle, text, MessageIcon::Exclamation);
+}
+
+void frmWyrdling::cmdGenerate_Click() { GenerateNames(); }
+void frmWyrdling::mnuGenerate_Click() { GenerateNames(); }
+
+void frmWyrdling::changeFilter(LengthFilter clicked) {
+  document_.setFilter(toggledFilter(document_.filter(), clicked));
+}
+
+void frmWyrdling::mnuSettingsLess8_Click() { changeFilter(LengthFilter::Less8); }
+void frmWyrdling::mnuSettingsGr8_Click() { changeFilter(LengthFilter::Gr8); }
+void frmWyrdling::mnuSettings8_10_Click() { changeFilter(LengthFilter::Len8_10); }
+void frmWyrdling::mnuSettings8_12_Click() { changeFilter(LengthFilter::Len8_12); }
+
+void frmWyrdling::addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii) {
+  if (KeyAscii != 13) return;
+  try {
+    document_.addEntry(part, box->text());
+  } catch (const WyrdlingError&) {
+    // A full list keeps the typed text in the box, so nothing is lost.
+    dialogs_.showMessage(this, program_info::kTitle,
+                         QStringLiteral("This list is full: it holds 32,767 entries, the most a list can hold.\n\n"
+                                        "Delete an entry before adding another."),
+                         MessageIcon::Exclamation);
+    return;
+  }
+  box->setText(QString());
+  box->setFocus();
+}
+
+void frmWyrdling::txtFirst_KeyPress(int KeyAscii) { addEntryOnEnter(NamePart::First, txtFirst, KeyAscii); }
+void frmWyrdling::txtMid_KeyPress(int KeyAscii) { addEntryOnEnter(NamePart::Middle, txtMid, KeyAscii); }
+void frmWyrdling::txtLast_KeyPress(int KeyAscii) { addEntryOnEnter(NamePart::Last, txtLast, KeyAscii); }
+
+void frmWyrdling::deleteSelectedEntry(NamePart part, PartListBox* list) {
+  const int position = list->currentIndex().row();
+  if (position < 0) return;
+  if (dialogs_.askYesNo(this, QStringLiteral("Delete"), QStringLiteral("Delete Selected text ?"))) {
+    document_.removeEntry(part, position);
+  }
+}
+
+void frmWyrdling::lstFirst_Click() { deleteSelectedEntry(NamePart::First, lstFirst); }
+void frmWyrdling::lstMid_Click() { deleteSelectedEntry(NamePart::Middle, lstMid); }
+void frmWyrdling::lstLast_Click() { deleteSelectedEntry(NamePart::Last, lstLast); }
+
+void frmWyrdling::mnuFileExit_Click() { endProgram_(); }
+
+void frmWyrdling::mnuHelpAbout_Click() {
+  if (helpCommands_.about) helpCommands_.about();
+}
+void frmWyrdling::mnuAboutHelp_Click() {
+  if (helpCommands_.information) helpCommands_.information();
+}
+void frmWyrdling::mnuAboutRegister_Click() {
+  if (helpCommands_.registration) helpCommands_.registration();
+}

@@ -1,0 +1,127 @@
+// The main window's controls and menus: positions in twips, colours, fonts, tab order, captions.
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "ui/entry_box.h"
+#include "ui/main_window.h"
+#include "ui/part_list_box.h"
+#include "ui/part_list_model.h"
+#include "ui/text_box.h"
+#include "ui/twips.h"
+#include "ui/window_fonts.h"
+
+namespace {
+
+const QString kBoxStyle = QStringLiteral("background-color: black; color: white;");
+
+template <typename Widget>
+Widget* place(Widget* widget, const QString& name, QRect geometry, const QString& accessibleName) {
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  widget->setAccessibleName(accessibleName);
+  return widget;
+}
+
+EntryBox* entryBox(QWidget* parent, const QString& name, int left, const QString& accessibleName) {
+  auto* box = place(new EntryBox(name, parent), name, twipsRect(left, 1920, 1215, 375), accessibleName);
+  box->setStyleSheet(kBoxStyle);
+  return box;
+}
+
+PartListBox* listBox(QWidget* parent, const QString& name, int left, NameDocument& document, NamePart part,
+                     const QString& accessibleName) {
+  auto* list = place(new PartListBox(parent), name, twipsRect(left, 2400, 1215, 4350), accessibleName);
+  list->setModel(new PartListModel(document, part, list));
+  list->setStyleSheet(kBoxStyle);
+  return list;
+}
+
+QLabel* heading(QWidget* parent, const QString& name, int left, const QString& caption) {
+  auto* label = place(new QLabel(caption, parent), name, twipsRect(left, 1560, 1215, 255), QString());
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(timesNewRoman(12, true));
+  label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  return label;
+}
+
+QAction* item(QMenu* menu, const QString& name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  return action;
+}
+
+}  // namespace
+
+void frmWyrdling::createControls() {
+  QWidget* client = clientArea();
+  txtFirst = entryBox(client, QStringLiteral("txtFirst"), 120, QStringLiteral("First part"));
+  txtMid = entryBox(client, QStringLiteral("txtMid"), 1560, QStringLiteral("Middle part"));
+  txtLast = entryBox(client, QStringLiteral("txtLast"), 3000, QStringLiteral("Last part"));
+  lstFirst = listBox(client, QStringLiteral("lstFirst"), 120, document_, NamePart::First, QStringLiteral("First"));
+  lstMid = listBox(client, QStringLiteral("lstMid"), 1560, document_, NamePart::Middle, QStringLiteral("Middle"));
+  lstLast = listBox(client, QStringLiteral("lstLast"), 3000, document_, NamePart::Last, QStringLiteral("Last"));
+
+  cmdGenerate = place(new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),
+                      twipsRect(4440, 1920, 1815, 375), QString());
+  cmdGenerate->setFont(timesNewRoman(9.75, false));
+  cmdGenerate->setAutoDefault(false);
+
+  lblFirst = heading(client, QStringLiteral("lblFirst"), 120, QStringLiteral("First"));
+  lblMid = heading(client, QStringLiteral("lblMid"), 1560, QStringLiteral("Middle"));
+  lblLast = heading(client, QStringLiteral("lblLast"), 3000, QStringLiteral("Last"));
+
+  txtHeader = place(new TextBox(client), QStringLiteral("txtHeader"), twipsRect(120, 120, 6135, 1335),
+                    QStringLiteral("Header"));
+  txtHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtHeader->setStyleSheet(kBoxStyle);
+
+  txtGenName = place(new TextBox(client), QStringLiteral("txtGenName"), twipsRect(4440, 2400, 1815, 4350),
+                     QStringLiteral("Names"));
+  txtGenName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtGenName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtGenName->setStyleSheet(kBoxStyle);
+
+  // Labels take no focus, so Tab runs through the boxes, lists and button in this order.
+  QWidget* order[] = {txtFirst, txtMid, txtLast, lstFirst, lstMid, lstLast, cmdGenerate, txtHeader, txtGenName};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void frmWyrdling::createMenus() {
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("menuBar"));
+  menuBar->setNativeMenuBar(false);  // the window's own bar, on every desktop
+
+  QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  mnuFileNew = item(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"));
+  mnuFileOpen = item(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"));
+  mnuFileSave = item(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save "));
+  mnuFileSaveAs = item(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Sa&ve As"));
+  mnuFileExit = item(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
+  file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+  mnuGenerate = item(file, QStringLiteral("mnuGenerate"), QStringLiteral("&Generate Names"));
+
+  QMenu* settings = menuBar->addMenu(QStringLiteral("Se&ttings"));
+  settings->setObjectName(QStringLiteral("mnuSettings"));
+  mnuSettingsLess8 = item(settings, QStringLiteral("mnuSettingsLess8"), QStringLiteral("&< 8 Char"));
+  mnuSettingsGr8 = item(settings, QStringLiteral("mnuSettingsGr8"), QStringLiteral("&> 8 Char"));
+  mnuSettings8_10 = item(settings, QStringLiteral("mnuSettings8_10"), QStringLiteral("8 > 1&0 Char"));
+  mnuSettings8_12 = item(settings, QStringLiteral("mnuSettings8_12"), QStringLiteral("8 > 1&2 Char"));
+  for (QAction* setting : {mnuSettingsLess8, mnuSettingsGr8, mnuSettings8_10, mnuSettings8_12}) {
+    setting->setCheckable(true);
+  }
+
+  QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  mnuHelpAbout = item(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+  mnuAboutHelp = item(help, QStringLiteral("mnuAboutHelp"), QStringLiteral("&Information"));
+  mnuAboutRegister = item(help, QStringLiteral("mnuAboutRegister"), QStringLiteral("&Register"));
+
+  setMenuBar(menuBar);
+}

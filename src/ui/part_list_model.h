@@ -1,0 +1,20 @@
+// A thin list model over one part list of the document, so a list box shows 32,767 entries at once.
+#pragma once
+
+#include <QAbstractListModel>
+
+#include "namefile/name_document.h"
+
+class PartListModel : public QAbstractListModel {
+  Q_OBJECT
+
+public:
+  PartListModel(NameDocument& document, NamePart part, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+  const NameDocument& document_;
+  NamePart part_;
+};

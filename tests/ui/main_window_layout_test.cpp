@@ -1,0 +1,120 @@
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/main_window_fixture.h"
+
+TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAndTabRunsInItsOrder) {
+  struct Control {
+    const char* name;
+    QRect geometry;  // pixels in the client area
+  };
+  const Control controls[] = {
+      {"txtFirst", {8, 128, 81, 25}},   {"txtMid", {104, 128, 81, 25}},   {"txtLast", {200, 128, 81, 25}},
+      {"lstFirst", {8, 160, 81, 290}},  {"lstMid", {104, 160, 81, 290}},  {"lstLast", {200, 160, 81, 290}},
+      {"cmdGenerate", {296, 128, 121, 25}}, {"txtHeader", {8, 8, 409, 89}}, {"txtGenName", {296, 160, 121, 290}},
+      {"lblFirst", {8, 104, 81, 17}},   {"lblMid", {104, 104, 81, 17}},   {"lblLast", {200, 104, 81, 17}},
+  };
+  for (const Control& control : controls) {
+    auto* widget = window->findChild<QWidget*>(control.name);
+    ASSERT_NE(widget, nullptr) << control.name;
+    EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
+    EXPECT_EQ(widget->parentWidget(), window->clientArea()) << control.name;
+  }
+  EXPECT_EQ(window->clientArea()->size(), QSize(426, 457));
+  EXPECT_EQ(window->clientArea()->y(), window->menuBar->height());
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+  showAndActivate();
+  const QStringList order = {"txtFirst", "txtMid", "txtLast", "lstFirst", "lstMid",
+                             "lstLast", "cmdGenerate", "txtHeader", "txtGenName", "txtFirst"};
+  window->txtFirst->setFocus();
+  QStringList visited = {QApplication::focusWidget()->objectName()};
+  for (int i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(visited, order);
+}
+
+TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithExactCaptionsAndNoMarks) {
+  const QStringList expected = {
+      "mnuFile &File",
+      "  mnuFileNew &New", "  mnuFileOpen &Open", "  mnuFileSave &Save ", "  mnuFileSaveAs Sa&ve As",
+      "  mnuFileExit E&xit", "  mnuSep1 -", "  mnuGenerate &Generate Names",
+      "mnuSettings Se&ttings",
+      "  mnuSettingsLess8 &< 8 Char", "  mnuSettingsGr8 &> 8 Char", "  mnuSettings8_10 8 > 1&0 Char",
+      "  mnuSettings8_12 8 > 1&2 Char",
+      "mnuHelp &Help",
+      "  mnuHelpAbout &About", "  mnuAboutHelp &Information", "  mnuAboutRegister &Register",
+  };
+  QStringList tree;
+  for (QAction* top : window->menuBar->actions()) {
+    tree << top->menu()->objectName() + " " + top->text();
+    for (QAction* item : top->menu()->actions()) {
+      tree << "  " + item->objectName() + " " + (item->isSeparator() ? QStringLiteral("-") : item->text());
+      EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+      EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(tree, expected);
+}
+
+TEST_F(MainWindowTest, ActivationSetUpReplacesTheCreationTexts) {
+  EXPECT_EQ(window->windowTitle(), "MyApp");
+  EXPECT_EQ(window->txtFirst->text(), "txtFirst");
+  EXPECT_EQ(window->txtMid->text(), "txtMid");
+  EXPECT_EQ(window->cmdGenerate->text(), "cmd&Generate");
+  EXPECT_EQ(window->txtHeader->crLfText(),
+            "File Name\r\nAuthor Name\r\nDescription 1\r\nDescription 2\r\nDescription 3\r\nDescription 4\r\n");
+  EXPECT_EQ(window->txtGenName->crLfText(), QString());
+  EXPECT_FALSE(window->CommonDialog1.CancelError);
+
+  showAndActivate();
+  EXPECT_EQ(window->txtFirst->text(), QString());
+  EXPECT_EQ(window->txtMid->text(), QString());
+  EXPECT_EQ(window->txtLast->text(), QString());
+  EXPECT_EQ(window->cmdGenerate->text(), "&Generate Names");
+  EXPECT_EQ(window->lblMid->text(), "Middle");
+  EXPECT_TRUE(window->CommonDialog1.CancelError);
+  EXPECT_EQ(window->CommonDialog1.Filter, "(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*");
+}
+
+TEST_F(MainWindowTest, EveryControlHasANameAScreenReaderCanSpeak) {
+  const std::pair<const char*, const char*> names[] = {
+      {"txtFirst", "First part"}, {"txtMid", "Middle part"}, {"txtLast", "Last part"},
+      {"lstFirst", "First"},      {"lstMid", "Middle"},      {"lstLast", "Last"},
+      {"txtHeader", "Header"},    {"txtGenName", "Names"},
+  };
+  for (const auto& [control, spoken] : names) {
+    EXPECT_EQ(window->findChild<QWidget*>(control)->accessibleName(), spoken) << control;
+  }
+}
+
+TEST_F(MainWindowTest, ActivationRunsAfterAnotherProgramWindowButNotAfterADialog) {
+  showAndActivate();
+  window->txtFirst->setText("typed");
+
+  // A message box (any dialog that is not one of the program's windows) comes and goes.
+  auto* box = new QDialog(window);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->show();
+  activate(box);
+  box->close();
+  activate(window);
+  EXPECT_EQ(window->txtFirst->text(), "typed");
+
+  // Another window of the program becomes active, then the main window again.
+  auto* other = new FormWindow("frmOther", QSize(50, 50), QString());
+  other->show();
+  activate(other);
+  activate(window);
+  EXPECT_EQ(window->txtFirst->text(), QString());
+  other->close();
+}
