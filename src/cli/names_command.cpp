@@ -60,11 +60,9 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
   if (everyName && static_cast<long long>(everyName->size()) == written) {
     tell(err, QStringLiteral("Only %1 distinct names can pass the filter; printed all of them.").arg(written));
   } else {
-    tell(err, QStringLiteral("Only %1 of %2 names were found: the filter passes too few candidates (gave up "
-                             "after %3 draws).")
-                  .arg(written)
-                  .arg(request.count)
-                  .arg(candidateBudget(request.count)));
+    const QString shortfall = request.unique ? QStringLiteral("Only %1 of %2 distinct names were found in %3 candidates.")
+                                             : QStringLiteral("Only %1 of %2 names passed the filter in %3 candidates.");
+    tell(err, shortfall.arg(written).arg(request.count).arg(candidateBudget(request.count)));
   }
   return kExitFewerNames;
 }

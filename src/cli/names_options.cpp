@@ -13,8 +13,9 @@ const QString kDescription = QStringLiteral(
     "  1  the file could not be read or no name can pass the filter (nothing is printed)\n"
     "  2  the command line is wrong\n"
     "  3  fewer names than asked were printed, with a note on standard error: the filter passes\n"
-    "     too few candidates to find them in a bounded number of draws, or --unique asked for\n"
-    "     more names than the lists can make");
+    "     too few candidates to find them within a bounded number of candidates (at least\n"
+    "     20,000,000, and 1,000 for each name asked for), or --unique asked for more names than\n"
+    "     the lists can make");
 
 // The four length filters of Wyrdling's Settings menu, by the names users know them by.
 std::optional<LengthRange> namedFilter(const QString& name) {

@@ -199,22 +199,41 @@ TEST(NamesCommand, StatsGiveTheFiguresWorkedOutByHand) {
 
 TEST(NamesCommand, ARareFilterGivesUpAfterItsBudgetAndPrintsWhatItFound) {
   // A first list of 32,767 entries, all empty but one of 8 characters, which sorts last and is
-  // picked about once in 32,767 draws: some hundreds in the budget, far fewer than asked.
+  // picked about once in 32,767 draws: some hundreds pass in the budget, far fewer than asked.
+  // The middle and last lists of 1,000 a's each make over a million passing combinations, too
+  // many to list, but only three names: abcdefgh, abcdefgha and abcdefghaa.
   QTemporaryDir folder;
   QByteArray file = "\"Rare\"\r\n\"[first]\"\r\n";
   for (int i = 0; i < PartList::kMaxEntries - 1; ++i) file += "\"\"\r\n";
-  file += "\"abcdefgh\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
+  file += "\"abcdefgh\"\r\n";
+  for (const char* marker : {"[middle]", "[last]"}) {
+    file += QByteArray("\"") + marker + "\"\r\n";
+    for (int i = 0; i < 1000; ++i) file += "\"a\"\r\n";
+  }
+  file += "\"[stop]\"\r\n";
   const QString path = folder.filePath(QStringLiteral("rare.nam"));
   writeBytes(path, file);
+  const QStringList possible = {QStringLiteral("abcdefgh"), QStringLiteral("abcdefgha"), QStringLiteral("abcdefghaa")};
+
   const ProgramRun run = runNames(QStringList{path} + words("--filter 8+ -n 10000"));
   EXPECT_EQ(run.status, 3);
   const QStringList names = linesOf(run.out);
   EXPECT_GT(names.size(), 0);
   EXPECT_LT(names.size(), 10000);
-  EXPECT_EQ(names.count(QStringLiteral("abcdefgh")), names.size());
-  EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: Only %1 of 10000 names were found: the filter passes too few "
-                                    "candidates (gave up after 20000000 draws).\n")
-                         .arg(names.size()));
+  for (const QString& name : names) EXPECT_TRUE(possible.contains(name)) << name.toStdString();
+  EXPECT_EQ(run.err,
+            QStringLiteral("wyrdling-names: Only %1 of 10000 names passed the filter in 20000000 candidates.\n")
+                .arg(names.size()));
+
+  const ProgramRun unique = runNames(QStringList{path} + words("--filter 8+ -n 10 --unique"));
+  EXPECT_EQ(unique.status, 3);
+  const QStringList uniqueNames = linesOf(unique.out);
+  EXPECT_GT(uniqueNames.size(), 0);
+  EXPECT_EQ(QSet<QString>(uniqueNames.begin(), uniqueNames.end()).size(), uniqueNames.size());
+  for (const QString& name : uniqueNames) EXPECT_TRUE(possible.contains(name)) << name.toStdString();
+  EXPECT_EQ(unique.err,
+            QStringLiteral("wyrdling-names: Only %1 of 10 distinct names were found in 20000000 candidates.\n")
+                .arg(uniqueNames.size()));
 }
 
 TEST(NamesCommand, ErrorsCarryTheProgramsNumbersAndPrintNoNames) {
