@@ -18,6 +18,6 @@ inline constexpr std::uint64_t kDistinctNameListLimit = 1'000'000;
 // How many combinations of picks (one position per part, the empty part included) pass the range.
 std::uint64_t passingCombinations(const NameParts& parts, LengthRange range);
 
-// The distinct names that pass, each once, in the order of the lists; nothing when more than
-// kDistinctNameListLimit combinations pass.
+// The distinct names that pass, each once, in a fixed order (by the parts' lengths, then the lists'
+// order); nothing when more than kDistinctNameListLimit combinations pass.
 std::optional<std::vector<std::string>> distinctPassingNames(const NameParts& parts, LengthRange range);

@@ -9,7 +9,7 @@ class LineOutput {
 public:
   explicit LineOutput(std::FILE* stream) : stream_(stream) {}
 
-  // The text of the line being made; endLine() ends it.
+  // What is collected and not yet written: append a line's text here, then call endLine().
   std::string& line() { return buffer_; }
   void endLine() {
     buffer_ += '\n';
