@@ -6,13 +6,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "fonts.h"
 #include "ui/entry_box.h"
 #include "ui/main_window.h"
 #include "ui/part_list_box.h"
 #include "ui/part_list_model.h"
 #include "ui/text_box.h"
 #include "ui/twips.h"
-#include "ui/window_fonts.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ PartListBox* listBox(QWidget* parent, const QString& name, int left, NameDocumen
 QLabel* heading(QWidget* parent, const QString& name, int left, const QString& caption) {
   auto* label = place(new QLabel(caption, parent), name, twipsRect(left, 1560, 1215, 255), QString());
   label->setAlignment(Qt::AlignCenter);
-  label->setFont(timesNewRoman(12, true));
+  label->setFont(timesNewRomanFont(12, QFont::Bold));
   label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   label->setAttribute(Qt::WA_TranslucentBackground);
   return label;
@@ -68,7 +68,7 @@ void frmWyrdling::createControls() {
 
   cmdGenerate = place(new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),
                       twipsRect(4440, 1920, 1815, 375), QString());
-  cmdGenerate->setFont(timesNewRoman(9.75, false));
+  cmdGenerate->setFont(timesNewRomanFont(9.75));
   cmdGenerate->setAutoDefault(false);
 
   lblFirst = heading(client, QStringLiteral("lblFirst"), 120, QStringLiteral("First"));

@@ -1,0 +1,101 @@
+#include "app/splash_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/distributor.h"
+#include "app/information/form_controls.h"
+#include "app/information/program_texts.h"
+#include "common/program_info.h"
+#include "fonts.h"
+#include "ui/main_window.h"
+#include "ui/public_vars.h"
+#include "ui/twips.h"
+
+namespace {
+
+// Some window managers never activate a window without a title bar; the splash must not stay then.
+constexpr int kActivationGraceMilliseconds = 1000;
+
+}  // namespace
+
+frmSplash::frmSplash(const QString& programFolder, std::function<frmWyrdling&()> mainWindow, int showMilliseconds)
+    : FormWindow(QStringLiteral("frmSplash"), twipsSize(8970, 5520), QStringLiteral(":/pictures/splash.png"), nullptr,
+                 Qt::SplashScreen | Qt::FramelessWindowHint),
+      programFolder_(programFolder),
+      mainWindow_(std::move(mainWindow)),
+      showMilliseconds_(showMilliseconds) {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+
+  QWidget* area = clientArea();
+  lblWarning = addLabel(area, QStringLiteral("lblWarning"), 240, 3480, 4095, 1815);
+  lblProductName = addLabel(area, QStringLiteral("lblProductName"), 1560, 660, 1785, 360);
+  lblProductName->setFont(dragonwickFont(18, QFont::Bold));
+  lblProductName->setWordWrap(false);
+  lblPlatform = addLabel(area, QStringLiteral("lblPlatform"), 6360, 4140, 720, 240);
+  lblPlatform->setFont(arialFont(9.75));
+  lblPlatform->setWordWrap(false);
+  lblVersion = addLabel(area, QStringLiteral("lblVersion"), 6360, 4500, 660, 240);
+  lblVersion->setFont(arialFont(9.75));
+  lblVersion->setWordWrap(false);
+  lblCompany = addLabel(area, QStringLiteral("lblCompany"), 6360, 5070, 2415, 255);
+  lblCompany->setFont(arialFont(8.25));
+  lblCompany->setWordWrap(false);
+  lblCopyright = addLabel(area, QStringLiteral("lblCopyright"), 6360, 4860, 2415, 255);
+  lblCopyright->setFont(arialFont(8.25));
+  lblCopyright->setWordWrap(false);
+}
+
+void frmSplash::Form_Load() {
+  lblVersion->setText(versionText());
+  lblProductName->setText(program_info::kTitle);
+  lblPlatform->setText(QStringLiteral("95, 98, ME, 2000, XP"));
+  lblCompany->setText(distributor::kCompanyName);
+  lblCopyright->setText(QString());
+  lblWarning->setText(warningText());
+  // These three size themselves to their text.
+  for (QLabel* label : {lblProductName, lblPlatform, lblVersion}) label->adjustSize();
+
+  basPublicVar::RulesPath = rulesPathFor(programFolder_);
+  mainWindow_().CommonDialog1.InitDir = basPublicVar::RulesPath;
+}
+
+void frmSplash::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  activateWindow();
+  QTimer::singleShot(kActivationGraceMilliseconds, this, [this] {
+    if (!Timer1->isActive() && !finished_) Form_Activate();
+  });
+}
+
+void frmSplash::Form_Activate() {
+  if (Timer1->isActive() || finished_) return;
+  Timer1->start(showMilliseconds_);
+}
+
+void frmSplash::Timer1_Timer() {
+  finished_ = true;
+  frmWyrdling& main = mainWindow_();
+  main.show();
+  main.activateWindow();
+  QTimer::singleShot(0, &main, &frmWyrdling::showStartupNotice);
+  close();
+}
+
+// Clicks and keys do nothing; only the timer closes the splash.
+void frmSplash::closeEvent(QCloseEvent* event) {
+  if (finished_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
