@@ -84,6 +84,8 @@ private:
   // Runs a file command's steps; a cancel ends it silently, any other failure is reported.
   void runFileCommand(const QString& handlerName, const std::function<void()>& steps);
   void setCaptionFromRulesPath();
+  // The bundled sample, or an empty document when even that will not load; true when it loaded.
+  bool loadSampleOrEmpty();
 
   UserDialogs& dialogs_;
   QString programFolder_;

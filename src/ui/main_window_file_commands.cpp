@@ -29,23 +29,28 @@ void frmWyrdling::Form_Load() {
     recorded = readLastFileRecord(programFolder_);
     LoadNameFile(document_, programFolder_, recorded);
   } catch (const WyrdlingError& error) {
-    // No record is the first start; a record naming a file that would not load is worth telling.
+    const bool sampleLoaded = loadSampleOrEmpty();
+    // No record means a first start; a recorded file that would not load is worth telling.
     if (!recorded.isEmpty()) {
-      startupNotice_ = QStringLiteral("The last name file used, %1, could not be opened:\n%2\n\nThe sample name "
-                                      "file was opened instead.")
-                           .arg(QDir::toNativeSeparators(programFolder_ + recorded), error.description());
-    }
-    try {
-      LoadNameFile(document_, programFolder_, sampleFile());
-    } catch (const WyrdlingError&) {
-      // Even the sample is missing or unreadable: start with an empty document.
-      document_.setCaption(program_info::kTitle);
-      for (NamePart part : kNameParts) document_.clearList(part);
-      document_.setHeader(QString());
-      if (!startupNotice_.isEmpty()) startupNotice_.replace(QStringLiteral("The sample name file was opened instead."), QStringLiteral("The sample name file could not be opened either."));
+      startupNotice_ = QStringLiteral("The last name file used, %1, could not be opened:\n%2\n\n%3")
+                           .arg(QDir::toNativeSeparators(programFolder_ + recorded), error.description(),
+                                sampleLoaded ? QStringLiteral("The sample name file was opened instead.")
+                                             : QStringLiteral("The sample name file could not be opened either."));
     }
   }
   GenerateNames();
+}
+
+bool frmWyrdling::loadSampleOrEmpty() {
+  try {
+    LoadNameFile(document_, programFolder_, sampleFile());
+    return true;
+  } catch (const WyrdlingError&) {
+    document_.setCaption(program_info::kTitle);
+    for (NamePart part : kNameParts) document_.clearList(part);
+    document_.setHeader(QString());
+    return false;
+  }
 }
 
 void frmWyrdling::showStartupNotice() {
