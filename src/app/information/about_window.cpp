@@ -8,7 +8,7 @@
 #include "app/information/information_texts.h"
 #include "app/information/program_texts.h"
 #include "app/information/sys_info.h"
-#include "app/information/title_font.h"
+#include "fonts.h"
 #include "common/program_info.h"
 #include "ui/twips.h"
 
@@ -25,7 +25,7 @@ frmAbout::frmAbout(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarte
   cmdOK->setDefault(true);
   cmdSysInfo = addButton(area, QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."), 4260, 3075, 1245, 345);
   lblTitle = addLabel(area, QStringLiteral("lblTitle"), 210, 240, 5325, 480);
-  lblTitle->setFont(titleFont());
+  lblTitle->setFont(dragonwickFont(14.25, QFont::Bold));
   lblVersion = addLabel(area, QStringLiteral("lblVersion"), 210, 780, 5325, 225);
   lblDescription = addLabel(area, QStringLiteral("lblDescription"), 210, 1125, 5325, 930);
   lblWarning = addLabel(area, QStringLiteral("lblWarning"), 240, 1920, 3855, 1455);
@@ -45,6 +45,7 @@ void frmAbout::Form_Load() {
   lblDescription->setText(aboutDescription());
   lblWarning->setText(warningText());
   lblWarning->setAccessibleDescription(lblWarning->text());
+  fitLabelFont({lblVersion, lblDescription, lblWarning});
 }
 
 void frmAbout::cmdOK_Click() { close(); }

@@ -23,6 +23,7 @@ void frmHelp::Form_Activate() {
   setWindowTitle(helpCaption());
   lblHelp->setText(helpText());
   lblHelp->setAccessibleDescription(lblHelp->text());
+  fitLabelFont({lblHelp});
 }
 
 void frmHelp::OKButton_Click() { close(); }

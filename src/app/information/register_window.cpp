@@ -26,6 +26,7 @@ void frmRegister::Form_Activate() {
   lblRegister->setText(registerAppeal());
   lblAddress->setText(registerAddress());
   lblEmail->setText(registerEmail());
+  fitLabelFont({lblRegister, lblAddress, lblEmail});
 }
 
 void frmRegister::OKButton_Click() { close(); }
