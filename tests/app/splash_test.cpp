@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/splash_window.h"
+#include "support/qt_printing.h"
+#include "support/scripted_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/public_vars.h"
+
+namespace {
+
+class SplashTest : public testing::Test {
+protected:
+  void SetUp() override {
+    splash = new frmSplash(programFolder.path(), [this]() -> frmWyrdling& {
+      if (!main) {
+        ++loads;
+        main = new frmWyrdling(dialogs, programFolder.path());
+        main->Form_Load();
+        initDirWhenLoaded = main->CommonDialog1.InitDir;
+      }
+      return *main;
+    }, 100);
+  }
+
+  void TearDown() override {
+    delete splash.data();
+    delete main.data();
+  }
+
+  QTemporaryDir programFolder;
+  ScriptedDialogs dialogs;
+  QPointer<frmSplash> splash;
+  QPointer<frmWyrdling> main;
+  int loads = 0;
+  QString initDirWhenLoaded = "not loaded";
+};
+
+}  // namespace
+
+TEST(RulesPath, AppendsTheRulesFolderWithOneSeparator) {
+  EXPECT_EQ(rulesPathFor("/opt/Names"), "/opt/Names/Rules/");
+  EXPECT_EQ(rulesPathFor("/"), "/Rules/");
+}
+
+TEST_F(SplashTest, LoadSetsTheTextsAndLoadsTheMainWindowHiddenBeforeSettingItsFolder) {
+  splash->Form_Load();
+  EXPECT_EQ(splash->lblVersion->text(), "Version 3.1.5");
+  EXPECT_EQ(splash->lblProductName->text(), "Wyrdling");
+  EXPECT_EQ(splash->lblPlatform->text(), "95, 98, ME, 2000, XP");
+  EXPECT_FALSE(splash->lblCompany->text().isEmpty());
+  EXPECT_EQ(splash->lblCopyright->text(), QString());
+  EXPECT_EQ(splash->lblWarning->text(),
+            "Warning:\r\nThe use of this program is strictly for entertainment purposes only.Should any personal "
+            "injury or electronic injury occur while running or attempting to run this program,the author assumes "
+            "absolutely no responsibility whatsoever.");
+  EXPECT_EQ(basPublicVar::RulesPath, programFolder.path() + "/Rules/");
+  ASSERT_EQ(loads, 1);
+  EXPECT_EQ(initDirWhenLoaded, QString());  // the folder is set after the main window has loaded
+  EXPECT_EQ(main->CommonDialog1.InitDir, basPublicVar::RulesPath);
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_EQ(main->document().output(), QString("\r\n").repeated(20));  // no Rules folder: an empty document
+  EXPECT_EQ(splash->Timer1->isActive(), false);
+}
+
+TEST_F(SplashTest, TheTickShowsTheMainWindowAndClosesTheSplashWhateverTheUserDoes) {
+  splash->Form_Load();
+  splash->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+  QTest::mouseClick(splash->clientArea(), Qt::LeftButton);
+  QTest::keyClick(splash, Qt::Key_Escape);
+  splash->close();
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_FALSE(main->isVisible());
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
+  ASSERT_FALSE(main.isNull());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(loads, 1);
+}
+
+TEST_F(SplashTest, ShowsForFiveSecondsUnlessToldOtherwise) {
+  EXPECT_EQ(frmSplash::kShowMilliseconds, 5000);
+}
