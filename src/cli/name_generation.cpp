@@ -17,34 +17,30 @@ long long candidateBudget(long long count) { return std::max(kDefaultCandidateBu
 
 long long writeNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                      LineOutput& output) {
-  const long long budget = candidateBudget(count);
   long long written = 0;
-  for (long long candidate = 0; candidate < budget && written < count; ++candidate) {
-    const PickedParts picked = parts.draw(random);
-    if (!range.accepts(parts.length(picked))) continue;
+  drawPassing(parts, range, random, count, candidateBudget(count), [&](const PickedParts& picked) {
     parts.appendName(output.line(), picked);
     output.endLine();
     ++written;
-  }
+    return true;
+  });
   return written;
 }
 
 long long writeUniqueNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                            const std::vector<std::string>* everyName, LineOutput& output) {
   const long long wanted = everyName ? std::min(count, static_cast<long long>(everyName->size())) : count;
-  const long long budget = candidateBudget(count);
   std::unordered_set<std::string> seen;
   std::string name;
   long long written = 0;
-  for (long long candidate = 0; candidate < budget && written < wanted; ++candidate) {
-    const PickedParts picked = parts.draw(random);
-    if (!range.accepts(parts.length(picked))) continue;
+  drawPassing(parts, range, random, wanted, candidateBudget(count), [&](const PickedParts& picked) {
     name.clear();
     parts.appendName(name, picked);
-    if (!seen.insert(name).second) continue;
+    if (!seen.insert(name).second) return false;
     output.writeLine(name);
     ++written;
-  }
+    return true;
+  });
   if (everyName) {
     for (auto next = everyName->begin(); written < wanted && next != everyName->end(); ++next) {
       if (seen.count(*next) != 0) continue;

@@ -77,6 +77,22 @@ struct BatchResult {
   BatchOutcome outcome = BatchOutcome::Complete;
 };
 
+// The one candidate loop: draws candidates until accept has taken `wanted` of those that pass the
+// range, or until the budget is spent; returns how many were drawn. accept(picked) returns whether it
+// took the candidate (a caller may refuse a repeat). Parts needs draw(random) and length(picked).
+template <typename Parts, typename Random, typename Accept>
+long long drawPassing(const Parts& parts, LengthRange range, Random& random, long long wanted, long long budget,
+                      Accept&& accept) {
+  long long candidates = 0;
+  long long taken = 0;
+  while (taken < wanted && candidates < budget) {
+    const PickedParts picked = parts.draw(random);
+    ++candidates;
+    if (range.accepts(parts.length(picked)) && accept(picked)) ++taken;
+  }
+  return candidates;
+}
+
 // A batch: re-seeds the source, then draws candidates until 20 pass the range (or the budget ends).
 // Random needs reseed() and float next() in [0, 1).
 template <typename Random>
@@ -88,18 +104,12 @@ BatchResult makeBatch(const NameDrawer& drawer, LengthRange range, Random& rando
     result.outcome = BatchOutcome::Unattainable;
     return result;
   }
-  long long candidates = 0;
-  int accepted = 0;
-  while (accepted < kBatchSize && candidates < candidateBudget) {
-    const PickedParts picked = drawer.draw(random);
-    ++candidates;
-    if (!range.accepts(drawer.length(picked))) continue;
+  result.candidates = drawPassing(drawer, range, random, kBatchSize, candidateBudget, [&](const PickedParts& picked) {
     result.text += drawer.name(picked);
     result.text += QStringLiteral("\r\n");
-    ++accepted;
-  }
-  result.accepted = accepted;
-  result.candidates = candidates;
-  if (accepted < kBatchSize) result.outcome = BatchOutcome::Short;
+    ++result.accepted;
+    return true;
+  });
+  if (result.accepted < kBatchSize) result.outcome = BatchOutcome::Short;
   return result;
 }
