@@ -8,8 +8,8 @@
 #include "app/information/information_texts.h"
 #include "app/information/program_texts.h"
 #include "app/information/sys_info.h"
-#include "fonts.h"
 #include "common/program_info.h"
+#include "fonts.h"
 #include "ui/twips.h"
 
 frmAbout::frmAbout(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarter& starter)

@@ -41,8 +41,8 @@ QLabel* addLabel(QWidget* area, const QString& objectName, int left, int top, in
   return label;
 }
 
-QPushButton* addButton(QWidget* area, const QString& objectName, const QString& caption, int left, int top,
-                       int width, int height) {
+QPushButton* addButton(QWidget* area, const QString& objectName, const QString& caption, int left, int top, int width,
+                       int height) {
   auto* button = new QPushButton(caption, area);
   button->setObjectName(objectName);
   button->setGeometry(twipsRect(left, top, width, height));

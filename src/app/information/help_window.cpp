@@ -8,7 +8,8 @@
 #include "ui/twips.h"
 
 frmHelp::frmHelp()
-    : FormWindow(QStringLiteral("frmHelp"), twipsSize(7365, 6645), QStringLiteral(":/pictures/information.png"), nullptr,
+    : FormWindow(QStringLiteral("frmHelp"), twipsSize(7365, 6645), QStringLiteral(":/pictures/information.png"),
+                 nullptr,
                  Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   QWidget* area = clientArea();

@@ -33,8 +33,7 @@ QString helpText() {
       QString(),
       QStringLiteral("SETTINGS allows you to select the name length parameters"),
       QString(),
-      QStringLiteral(
-          "GENERATE NAMES to generate a list of 20 names. If you don't like those names, push it again."),
+      QStringLiteral("GENERATE NAMES to generate a list of 20 names. If you don't like those names, push it again."),
       QString(),
       QStringLiteral("To add to any list, click on the empty box above the list. (First, Middle, Last)"),
       QStringLiteral("After you have typed the data you want to add, hit ENTER on your keyboard."),
@@ -44,8 +43,7 @@ QString helpText() {
       QStringLiteral("You are then asked if you want to delete it."),
       QStringLiteral("YES removes the data, NO cancels the operation."),
       QString(),
-      QStringLiteral(
-          "If you want to see what the name files are saved as, open one up in a word processor (notepad)"),
+      QStringLiteral("If you want to see what the name files are saved as, open one up in a word processor (notepad)"),
       QStringLiteral("The RULES.NAM has formating information included."),
       QString(),
       distributor::kThanksLine,

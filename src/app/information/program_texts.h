@@ -7,14 +7,18 @@
 
 // "Version 3.1.5": major, minor and revision number.
 inline QString versionText() {
-  return QStringLiteral("Version %1.%2.%3").arg(program_info::kMajor).arg(program_info::kMinor).arg(program_info::kRevision);
+  return QStringLiteral("Version %1.%2.%3")
+      .arg(program_info::kMajor)
+      .arg(program_info::kMinor)
+      .arg(program_info::kRevision);
 }
 
 // The disclaimer; its three sentences follow each other without a space, as the program has always shown them.
 inline QString warningText() {
-  return QStringLiteral("Warning:\r\n"
-                        "The use of this program is strictly for entertainment purposes only."
-                        "Should any personal injury or electronic injury occur while running or attempting to run "
-                        "this program,"
-                        "the author assumes absolutely no responsibility whatsoever.");
+  return QStringLiteral(
+      "Warning:\r\n"
+      "The use of this program is strictly for entertainment purposes only."
+      "Should any personal injury or electronic injury occur while running or attempting to run "
+      "this program,"
+      "the author assumes absolutely no responsibility whatsoever.");
 }

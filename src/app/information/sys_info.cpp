@@ -32,6 +32,16 @@ const std::vector<DesktopTool>& desktopTools() {
   return tools;
 }
 
+// Starts what a command line names, without a shell. A line that names an existing file is that file
+// (registry paths hold spaces without quotes); any other is split into program and arguments.
+bool startCommandLine(ProgramStarter& starter, const QString& commandLine) {
+  if (QFileInfo(commandLine).isFile()) return starter.start(commandLine, {});
+  QStringList words = QProcess::splitCommand(commandLine);
+  if (words.isEmpty()) return false;
+  const QString program = words.takeFirst();
+  return starter.start(program, words);
+}
+
 bool startFromRegistry(SystemRegistry& registry, ProgramStarter& starter) {
   QString commandLine;
   if (!GetKeyValue(registry, registry::kLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
@@ -57,14 +67,6 @@ bool startDesktopTool(ProgramStarter& starter) {
 
 }  // namespace
 
-bool startCommandLine(ProgramStarter& starter, const QString& commandLine) {
-  if (QFileInfo(commandLine).isFile()) return starter.start(commandLine, {});
-  QStringList words = QProcess::splitCommand(commandLine);
-  if (words.isEmpty()) return false;
-  const QString program = words.takeFirst();
-  return starter.start(program, words);
-}
-
 void StartSysInfo(SystemRegistry& registry, ProgramStarter& starter, UserDialogs& dialogs, QWidget* messageParent) {
   bool started = false;
   try {
@@ -73,7 +75,7 @@ void StartSysInfo(SystemRegistry& registry, ProgramStarter& starter, UserDialogs
     started = false;
   }
   if (!started) {
-    dialogs.showMessage(messageParent, program_info::kTitle, QStringLiteral("System Information Is Unavailable At This Time"),
-                        MessageIcon::None);
+    dialogs.showMessage(messageParent, program_info::kTitle,
+                        QStringLiteral("System Information Is Unavailable At This Time"), MessageIcon::None);
   }
 }

@@ -13,7 +13,3 @@ class UserDialogs;
 // system-information tool found on the search path. When nothing starts, whatever the reason, a
 // message box owned by messageParent tells the user.
 void StartSysInfo(SystemRegistry& registry, ProgramStarter& starter, UserDialogs& dialogs, QWidget* messageParent);
-
-// Starts what a command line names, without a shell. A line that names an existing file is that file
-// (registry paths hold spaces without quotes); any other is split into program and arguments.
-bool startCommandLine(ProgramStarter& starter, const QString& commandLine);

@@ -1,7 +1,8 @@
 // Reading one registry value as text: types, terminating zeros, sizes, and keys that cannot be read.
+#include "app/information/get_key_value.h"
+
 #include <gtest/gtest.h>
 
-#include "app/information/get_key_value.h"
 #include "scripted_registry.h"
 #include "support/qt_printing.h"
 
@@ -46,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"StringOfExactlyTheBufferSize", registry::kString, QByteArray(1024, 'a'), true,
                   QString(1024, QLatin1Char('a'))},
         ValueCase{"StringLargerThanTheBufferIsNotRead", registry::kString, QByteArray(1025, 'a'), false, QString()},
-        ValueCase{"DwordIsItsNumber", registry::kDword, QByteArray("\x00\x01\x00\x00", 4), true,
-                  QStringLiteral("256")},
+        ValueCase{"DwordIsItsNumber", registry::kDword, QByteArray("\x00\x01\x00\x00", 4), true, QStringLiteral("256")},
         ValueCase{"DwordUsesEveryByte", registry::kDword, QByteArray("\x0d\x0c\x0b\x0a", 4), true,
                   QStringLiteral("168496141")},
         ValueCase{"DwordZero", registry::kDword, QByteArray(4, '\0'), true, QStringLiteral("0")},

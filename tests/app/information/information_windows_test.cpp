@@ -1,5 +1,7 @@
 // The About, Information and Register windows: texts, geometry, keys, single instances and the
 // texts that Information and Register set again on every activation.
+#include "app/information/information_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 
 #include "app/distributor.h"
 #include "app/information/about_window.h"
-#include "app/information/information_windows.h"
 #include "scripted_registry.h"
 #include "scripted_starter.h"
 #include "support/qt_printing.h"
@@ -35,8 +36,7 @@ QString expectedHelpText() {
       QString(),
       QStringLiteral("SETTINGS allows you to select the name length parameters"),
       QString(),
-      QStringLiteral(
-          "GENERATE NAMES to generate a list of 20 names. If you don't like those names, push it again."),
+      QStringLiteral("GENERATE NAMES to generate a list of 20 names. If you don't like those names, push it again."),
       QString(),
       QStringLiteral("To add to any list, click on the empty box above the list. (First, Middle, Last)"),
       QStringLiteral("After you have typed the data you want to add, hit ENTER on your keyboard."),
@@ -46,8 +46,7 @@ QString expectedHelpText() {
       QStringLiteral("You are then asked if you want to delete it."),
       QStringLiteral("YES removes the data, NO cancels the operation."),
       QString(),
-      QStringLiteral(
-          "If you want to see what the name files are saved as, open one up in a word processor (notepad)"),
+      QStringLiteral("If you want to see what the name files are saved as, open one up in a word processor (notepad)"),
       QStringLiteral("The RULES.NAM has formating information included."),
       QString(),
       distributor::kThanksLine,
@@ -153,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"RegisterAppeal", &InformationWindows::openRegister, "frmRegister", "lblRegister",
                  QStringLiteral("If you like this program and you find it useful,\r\nsend money, lots of "
                                 "money.\r\nEven a buck.")},
-        TextCase{"RegisterAddress", &InformationWindows::openRegister, "frmRegister", "lblAddress",
-                 expectedAddress()},
+        TextCase{"RegisterAddress", &InformationWindows::openRegister, "frmRegister", "lblAddress", expectedAddress()},
         TextCase{"RegisterEmail", &InformationWindows::openRegister, "frmRegister", "lblEmail",
                  QStringLiteral("Comments or questions,\r\nE-mail me at:\r\n") + distributor::kSupportEmail}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -192,12 +190,12 @@ TEST_F(InformationWindowsTest, WindowsAndControlsHaveTheirSizesAndPlaces) {
   }
 
   const ControlPlace places[] = {
-      {"frmAbout", "cmdOK", {4245, 2625, 1260, 345}},        {"frmAbout", "cmdSysInfo", {4260, 3075, 1245, 345}},
-      {"frmAbout", "lblTitle", {210, 240, 5325, 480}},       {"frmAbout", "lblVersion", {210, 780, 5325, 225}},
+      {"frmAbout", "cmdOK", {4245, 2625, 1260, 345}},         {"frmAbout", "cmdSysInfo", {4260, 3075, 1245, 345}},
+      {"frmAbout", "lblTitle", {210, 240, 5325, 480}},        {"frmAbout", "lblVersion", {210, 780, 5325, 225}},
       {"frmAbout", "lblDescription", {210, 1125, 5325, 930}}, {"frmAbout", "lblWarning", {240, 1920, 3855, 1455}},
-      {"frmHelp", "lblHelp", {120, 120, 7095, 6375}},        {"frmHelp", "OKButton", {5880, 6000, 1215, 375}},
+      {"frmHelp", "lblHelp", {120, 120, 7095, 6375}},         {"frmHelp", "OKButton", {5880, 6000, 1215, 375}},
       {"frmRegister", "lblRegister", {120, 120, 3855, 1455}}, {"frmRegister", "lblAddress", {4080, 120, 1815, 1455}},
-      {"frmRegister", "lblEmail", {240, 2880, 2175, 615}},   {"frmRegister", "OKButton", {4680, 3120, 1215, 375}},
+      {"frmRegister", "lblEmail", {240, 2880, 2175, 615}},    {"frmRegister", "OKButton", {4680, 3120, 1215, 375}},
   };
   for (const ControlPlace& place : places) {
     QWidget* window = visibleWindows(QString::fromLatin1(place.window)).value(0);
@@ -398,7 +396,8 @@ TEST_F(InformationWindowsTest, InformationAndRegisterSetTheirTextsAgainOnEveryAc
   lblEmail->setText(QStringLiteral("changed"));
   ASSERT_TRUE(activate(reg));
   EXPECT_EQ(reg->windowTitle(), QStringLiteral("Wyrdling Register"));
-  EXPECT_EQ(lblEmail->text(), QStringLiteral("Comments or questions,\r\nE-mail me at:\r\n") + distributor::kSupportEmail);
+  EXPECT_EQ(lblEmail->text(),
+            QStringLiteral("Comments or questions,\r\nE-mail me at:\r\n") + distributor::kSupportEmail);
 }
 
 TEST_F(InformationWindowsTest, AboutSetsItsTextsOnlyWhenLoaded) {

@@ -20,7 +20,7 @@ public:
   // Key path under HKEY_LOCAL_MACHINE, then value name.
   std::map<QByteArray, std::map<QByteArray, Value>> keys;
 
-  QByteArrayList queries;                   // "key path|value name" of every value asked for
+  QByteArrayList queries;                  // "key path|value name" of every value asked for
   std::vector<std::uint32_t> accessMasks;  // of every key opened
   int keysOpen = 0;
 

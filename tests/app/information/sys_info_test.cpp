@@ -1,11 +1,12 @@
 // Starting the system-information tool: from the registry's command line or folder, or from a desktop
 // tool on the search path, and the message when nothing starts.
+#include "app/information/sys_info.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/information/sys_info.h"
 #include "scripted_registry.h"
 #include "scripted_starter.h"
 #include "support/qt_printing.h"
