@@ -34,22 +34,19 @@ frmSplash::frmSplash(const QString& programFolder, std::function<frmWyrdling&()>
   connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 
   QWidget* area = clientArea();
+  // Every label but the warning keeps to one line in its own font.
+  auto oneLineLabel = [area](const QString& name, int left, int top, int width, int height, const QFont& font) {
+    QLabel* label = addLabel(area, name, left, top, width, height);
+    label->setFont(font);
+    label->setWordWrap(false);
+    return label;
+  };
   lblWarning = addLabel(area, QStringLiteral("lblWarning"), 240, 3480, 4095, 1815);
-  lblProductName = addLabel(area, QStringLiteral("lblProductName"), 1560, 660, 1785, 360);
-  lblProductName->setFont(dragonwickFont(18, QFont::Bold));
-  lblProductName->setWordWrap(false);
-  lblPlatform = addLabel(area, QStringLiteral("lblPlatform"), 6360, 4140, 720, 240);
-  lblPlatform->setFont(arialFont(9.75));
-  lblPlatform->setWordWrap(false);
-  lblVersion = addLabel(area, QStringLiteral("lblVersion"), 6360, 4500, 660, 240);
-  lblVersion->setFont(arialFont(9.75));
-  lblVersion->setWordWrap(false);
-  lblCompany = addLabel(area, QStringLiteral("lblCompany"), 6360, 5070, 2415, 255);
-  lblCompany->setFont(arialFont(8.25));
-  lblCompany->setWordWrap(false);
-  lblCopyright = addLabel(area, QStringLiteral("lblCopyright"), 6360, 4860, 2415, 255);
-  lblCopyright->setFont(arialFont(8.25));
-  lblCopyright->setWordWrap(false);
+  lblProductName = oneLineLabel(QStringLiteral("lblProductName"), 1560, 660, 1785, 360, dragonwickFont(18, QFont::Bold));
+  lblPlatform = oneLineLabel(QStringLiteral("lblPlatform"), 6360, 4140, 720, 240, arialFont(9.75));
+  lblVersion = oneLineLabel(QStringLiteral("lblVersion"), 6360, 4500, 660, 240, arialFont(9.75));
+  lblCompany = oneLineLabel(QStringLiteral("lblCompany"), 6360, 5070, 2415, 255, arialFont(8.25));
+  lblCopyright = oneLineLabel(QStringLiteral("lblCopyright"), 6360, 4860, 2415, 255, arialFont(8.25));
 }
 
 void frmSplash::Form_Load() {
