@@ -1,9 +1,7 @@
 #include "app/splash_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/distributor.h"
@@ -65,9 +63,6 @@ void frmSplash::Form_Load() {
 
 void frmSplash::showEvent(QShowEvent* event) {
   FormWindow::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
   activateWindow();
   QTimer::singleShot(kActivationGraceMilliseconds, this, [this] {
     if (!Timer1->isActive() && !finished_) Form_Activate();

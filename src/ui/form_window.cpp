@@ -1,6 +1,8 @@
 #include "ui/form_window.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -54,4 +56,16 @@ bool FormWindow::event(QEvent* event) {
     Form_Activate();
   }
   return QWidget::event(event);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = rect();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QWidget::showEvent(event);
 }

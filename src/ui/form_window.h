@@ -1,7 +1,8 @@
 // The base of every window of the program: a client area of fixed size with a background picture
 // drawn unscaled from its top-left corner, an optional menu bar above it, and Form_Activate, run
 // when the window becomes the active one among the program's own windows (not on returning from
-// another program, nor when a message box or file dialog the program showed closes).
+// another program, nor when a message box or file dialog the program showed closes). Each window
+// first shows in the centre of the screen.
 #pragma once
 
 #include <QPixmap>
@@ -31,8 +32,11 @@ protected:
   virtual void Form_Activate() {}
 
   bool event(QEvent* event) override;
+  // The first showing places the window in the centre of the screen.
+  void showEvent(QShowEvent* event) override;
 
 private:
   QWidget* clientArea_;
+  bool placed_ = false;
   static QPointer<FormWindow> lastActive_;
 };

@@ -45,10 +45,11 @@ frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& programFolder, QWi
       dialogs_(dialogs),
       programFolder_(programFolder),
       endProgram_([] { QCoreApplication::exit(0); }) {
-  setAutoFillBackground(true);
-  QPalette background = palette();
+  // Black behind the picture only: the menu bar keeps the desktop's own colours.
+  clientArea()->setAutoFillBackground(true);
+  QPalette background = clientArea()->palette();
   background.setColor(QPalette::Window, Qt::black);
-  setPalette(background);
+  clientArea()->setPalette(background);
 
   createControls();
   createMenus();

@@ -1,30 +1,16 @@
 #include "app/information/information_windows.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "app/information/about_window.h"
 #include "app/information/help_window.h"
 #include "app/information/register_window.h"
 
 namespace {
 
-void centreOnScreen(QWidget* window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window->rect();
-  frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
-}
-
 // Brings the window to the front, made afresh when it is not open. A closed window deletes itself
 // a moment later; until then it is hidden and counts as closed.
 template <typename Window, typename Make>
 void openOnce(QPointer<Window>& window, Make make) {
-  if (!window || window->isHidden()) {
-    window = make();
-    centreOnScreen(window);
-  }
+  if (!window || window->isHidden()) window = make();
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
