@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "generator/length_filter.h"
 #include "generator/part_list.h"
@@ -18,6 +19,15 @@ inline int pickPosition(int count, float r) {
   constexpr double kRoundingShift = 4503599627370496.0;  // 2^52
   const double product = static_cast<double>(count) * static_cast<double>(r);
   return static_cast<int>((product + kRoundingShift) - kRoundingShift);
+}
+
+// The same rule for r = k / 2^24, in whole numbers: the same positions, without a floating-point
+// round trip. n x k fits in 64 bits; adding just under a half, plus one when the whole part is odd,
+// and cutting the fraction rounds halves to even.
+inline int pickPosition24(int count, std::uint32_t k) {
+  const std::uint64_t product = static_cast<std::uint64_t>(count) * k;
+  const std::uint64_t odd = (product >> 24) & 1;
+  return static_cast<int>((product + (1u << 23) - 1 + odd) >> 24);
 }
 
 struct PickedParts {
@@ -39,9 +49,9 @@ public:
   template <typename Random>
   PickedParts draw(Random& random) const {
     PickedParts picked;
-    picked.first = pickPosition(counts_[0], random.next());
-    picked.middle = pickPosition(counts_[1], random.next());
-    picked.last = pickPosition(counts_[2], random.next());
+    picked.first = pick(0, random);
+    picked.middle = pick(1, random);
+    picked.last = pick(2, random);
     return picked;
   }
 
@@ -59,6 +69,15 @@ public:
   bool canPass(LengthRange range) const;
 
 private:
+  template <typename Random>
+  int pick(int list, Random& random) const {
+    if constexpr (requires { random.nextBits24(); }) {
+      return pickPosition24(counts_[list], random.nextBits24());
+    } else {
+      return pickPosition(counts_[list], random.next());
+    }
+  }
+
   const PartList* lists_[3];
   int counts_[3];
   const std::int32_t* lengths_[3];
@@ -83,13 +102,16 @@ struct BatchResult {
 template <typename Parts, typename Random, typename Accept>
 long long drawPassing(const Parts& parts, LengthRange range, Random& random, long long wanted, long long budget,
                       Accept&& accept) {
+  // Drawing from a local copy lets the compiler keep the generator's state in registers.
+  Random local = random;
   long long candidates = 0;
   long long taken = 0;
   while (taken < wanted && candidates < budget) {
-    const PickedParts picked = parts.draw(random);
+    const PickedParts picked = parts.draw(local);
     ++candidates;
     if (range.accepts(parts.length(picked)) && accept(picked)) ++taken;
   }
+  random = local;
   return candidates;
 }
 

@@ -22,12 +22,7 @@ void ClockSeededRandom::reseed() {
 }
 
 void ClockSeededRandom::seed(std::uint64_t value) {
+  // Mixed first, so that nearby seeds (clock ticks) start far apart.
   std::uint64_t mixer = value;
-  const std::uint64_t a = splitMix64(mixer);
-  const std::uint64_t b = splitMix64(mixer);
-  state_[0] = static_cast<std::uint32_t>(a);
-  state_[1] = static_cast<std::uint32_t>(a >> 32);
-  state_[2] = static_cast<std::uint32_t>(b);
-  state_[3] = static_cast<std::uint32_t>(b >> 32);
-  if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;  // xoshiro must not be all zero
+  state_ = splitMix64(mixer);
 }

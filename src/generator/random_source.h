@@ -14,21 +14,18 @@ public:
   void seed(std::uint64_t value);
 
   // The next value r with 0 <= r < 1, with 24 random bits (all a float holds).
-  float next() { return static_cast<float>(nextBits() >> 8) * 0x1p-24f; }
-
-private:
-  // xoshiro128+: fast, and good enough in its high bits, which are the ones used.
-  std::uint32_t nextBits() {
-    const std::uint32_t result = state_[0] + state_[3];
-    const std::uint32_t t = state_[1] << 9;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = (state_[3] << 11) | (state_[3] >> 21);
-    return result;
+  float next() { return static_cast<float>(nextBits24()) * 0x1p-24f; }
+  // The same value as a whole number k, r being k / 2^24: for picking without floating point.
+  std::uint32_t nextBits24() {
+    state_ = state_ * kMultiplier + kIncrement;
+    return static_cast<std::uint32_t>(state_ >> 40);
   }
 
-  std::uint32_t state_[4] = {};
+private:
+  // A 64-bit linear congruential generator (Knuth's MMIX constants): one multiply and one add a value,
+  // and its top 24 bits, the only ones used, have a period of 2^64.
+  static constexpr std::uint64_t kMultiplier = 6364136223846793005ull;
+  static constexpr std::uint64_t kIncrement = 1442695040888963407ull;
+
+  std::uint64_t state_ = 0;
 };

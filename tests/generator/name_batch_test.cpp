@@ -44,6 +44,40 @@ TEST(PickRule, RoundsHalvesToEvenAndReachesOnePastTheEnd) {
   }
 }
 
+TEST(PickRule, WholeNumberFormGivesTheSamePositionsAsTheFloatingPointRule) {
+  const int counts[] = {0, 1, 2, 3, 4, 7, 1000, 32766, 32767};
+  ClockSeededRandom random;
+  random.seed(5);
+  std::vector<std::uint32_t> ks = {0, 1, (1u << 23) - 1, 1u << 23, (1u << 23) + 1, (1u << 22), 3u << 22,
+                                   (1u << 24) - 1};
+  for (int i = 0; i < 20000; ++i) ks.push_back(random.nextBits24());
+  for (int count : counts) {
+    for (std::uint32_t k : ks) {
+      ASSERT_EQ(pickPosition24(count, k), pickPosition(count, static_cast<float>(k) * 0x1p-24f))
+          << count << " x " << k;
+    }
+  }
+}
+
+TEST(NameBatch, DrawsTheSameWhetherTheSourceGivesWholeNumbersOrFloats) {
+  // A source that offers only floats takes the floating-point rule.
+  struct FloatsOnly {
+    ClockSeededRandom inner;
+    void reseed() {}
+    float next() { return inner.next(); }
+  };
+  const PartList list = listOf({"a", "b", "c", "d", "e", "f", "g"});
+  const NameDrawer drawer(list, list, list);
+  ClockSeededRandom wholeNumbers;
+  wholeNumbers.seed(77);
+  FloatsOnly floats{wholeNumbers};
+  for (int i = 0; i < 10000; ++i) {
+    const PickedParts a = drawer.draw(wholeNumbers);
+    const PickedParts b = drawer.draw(floats);
+    ASSERT_EQ(drawer.name(a), drawer.name(b));
+  }
+}
+
 TEST(NameBatch, DrawsFirstMiddleLastInThatOrderAndJoinsThemUnchanged) {
   const PartList first = listOf({"a ", "B"});
   const PartList middle = listOf({"-c"});
