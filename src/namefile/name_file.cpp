@@ -1,5 +1,6 @@
 #include "namefile/name_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/program_info.h"
@@ -84,14 +85,29 @@ void readNameFileText(NameDocument& document, QStringView text) {
 }
 
 QString nameFileText(const NameDocument& document) {
-  QString text;
-  appendRecord(text, document.header());
-  for (std::size_t section = 0; section < kNameParts.size(); ++section) {
-    appendRecord(text, kSectionEnds[section].marker);
-    for (const QString& entry : document.list(kNameParts[section]).entries()) appendRecord(text, entry);
-  }
-  appendRecord(text, kSectionEnds.back().marker);
-  return text;
+  // Every text becomes a record: quote, text, quote, CR LF. They are copied straight into a text
+  // sized once, several times faster than appending a hundred thousand small pieces.
+  constexpr QStringView kOpen = u"\"";
+  constexpr QStringView kClose = u"\"\r\n";
+  auto forEachText = [&](auto&& visit) {
+    visit(document.header());
+    for (std::size_t section = 0; section < kNameParts.size(); ++section) {
+      visit(kSectionEnds[section].marker);
+      for (const QString& entry : document.list(kNameParts[section]).entries()) visit(entry);
+    }
+    visit(kSectionEnds.back().marker);
+  };
+
+  qsizetype size = 0;
+  forEachText([&](const QString& text) { size += kOpen.size() + text.size() + kClose.size(); });
+  QString file(size, Qt::Uninitialized);
+  QChar* out = file.data();
+  forEachText([&](const QString& text) {
+    out = std::copy(kOpen.begin(), kOpen.end(), out);
+    out = std::copy(text.begin(), text.end(), out);
+    out = std::copy(kClose.begin(), kClose.end(), out);
+  });
+  return file;
 }
 
 void LoadNameFile(NameDocument& document, const QString& programFolder, const QString& relativePath) {

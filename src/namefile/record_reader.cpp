@@ -3,15 +3,7 @@
 #include "common/wyrdling_error.h"
 
 QString recordText(const QString& text) {
-  QString record;
-  appendRecord(record, text);
-  return record;
-}
-
-void appendRecord(QString& out, const QString& text) {
-  out += QLatin1Char('"');
-  out += text;
-  out += QLatin1String("\"\r\n");
+  return QLatin1Char('"') + text + QStringLiteral("\"\r\n");
 }
 
 QString RecordReader::next() {

@@ -8,8 +8,6 @@
 
 // A record as written: a double quote, the text unchanged, a double quote, CR LF.
 QString recordText(const QString& text);
-// The same, appended to a text being built.
-void appendRecord(QString& out, const QString& text);
 
 // Reads records one at a time from a decoded text. Reading when none is left throws
 // ErrorNumber::InputPastEndOfFile.
