@@ -49,6 +49,12 @@ QLabel* heading(QWidget* parent, const QString& name, int left, const QString& c
   return label;
 }
 
+QMenu* menu(QMenuBar* bar, const QString& name, const QString& caption) {
+  QMenu* added = bar->addMenu(caption);
+  added->setObjectName(name);
+  return added;
+}
+
 QAction* item(QMenu* menu, const QString& name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -97,8 +103,7 @@ void frmWyrdling::createMenus() {
   menuBar->setObjectName(QStringLiteral("menuBar"));
   menuBar->setNativeMenuBar(false);  // the window's own bar, on every desktop
 
-  QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
+  QMenu* file = menu(menuBar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
   mnuFileNew = item(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"));
   mnuFileOpen = item(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"));
   mnuFileSave = item(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save "));
@@ -107,8 +112,7 @@ void frmWyrdling::createMenus() {
   file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
   mnuGenerate = item(file, QStringLiteral("mnuGenerate"), QStringLiteral("&Generate Names"));
 
-  QMenu* settings = menuBar->addMenu(QStringLiteral("Se&ttings"));
-  settings->setObjectName(QStringLiteral("mnuSettings"));
+  QMenu* settings = menu(menuBar, QStringLiteral("mnuSettings"), QStringLiteral("Se&ttings"));
   mnuSettingsLess8 = item(settings, QStringLiteral("mnuSettingsLess8"), QStringLiteral("&< 8 Char"));
   mnuSettingsGr8 = item(settings, QStringLiteral("mnuSettingsGr8"), QStringLiteral("&> 8 Char"));
   mnuSettings8_10 = item(settings, QStringLiteral("mnuSettings8_10"), QStringLiteral("8 > 1&0 Char"));
@@ -117,8 +121,7 @@ void frmWyrdling::createMenus() {
     setting->setCheckable(true);
   }
 
-  QMenu* help = menuBar->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
+  QMenu* help = menu(menuBar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
   mnuHelpAbout = item(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
   mnuAboutHelp = item(help, QStringLiteral("mnuAboutHelp"), QStringLiteral("&Information"));
   mnuAboutRegister = item(help, QStringLiteral("mnuAboutRegister"), QStringLiteral("&Register"));
