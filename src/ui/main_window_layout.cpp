@@ -1,5 +1,4 @@
 // The main window's controls and menus: positions in twips, colours, fonts, tab order, captions.
-#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
