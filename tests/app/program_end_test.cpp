@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QTimer>
 
 #include "app/information/information_windows.h"
@@ -46,4 +47,26 @@ TEST(ProgramEnd, AnOpenInformationWindowKeepsTheProgramRunningAfterTheMainWindow
 
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(aboutOutlivedMain);
+}
+
+TEST(ProgramEnd, ExitEndsAtOnceWhateverWindowsAreOpen) {
+  QTemporaryDir programFolder;
+  ScriptedDialogs dialogs;
+  ScriptedRegistry registry;
+  ScriptedStarter starter;
+  InformationWindows informationWindows(dialogs, registry, starter);
+  QPointer<frmWyrdling> main = new frmWyrdling(dialogs, programFolder.path());
+  main->setHelpCommands({[&] { informationWindows.openAbout(); }, {}, {}});
+  main->show();
+  main->mnuHelpAbout->trigger();
+  main->document().addEntry(NamePart::First, "unsaved");
+
+  QTimer::singleShot(0, [&] { main->mnuFileExit->trigger(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // Exit did not end the program
+
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_NE(visibleWindow("frmAbout"), nullptr);  // nothing was closed one by one
+  delete visibleWindow("frmAbout");
+  delete main.data();
 }
