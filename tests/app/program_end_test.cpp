@@ -25,17 +25,30 @@ QWidget* visibleWindow(const QString& name) {
 
 }  // namespace
 
-TEST(ProgramEnd, AnOpenInformationWindowKeepsTheProgramRunningAfterTheMainWindowCloses) {
+// The main window with the About window open over it, as the Help menu opens it.
+class ProgramEnd : public testing::Test {
+protected:
+  void SetUp() override {
+    main = new frmWyrdling(dialogs, programFolder.path());
+    main->setHelpCommands({[this] { informationWindows.openAbout(); }, {}, {}});
+    main->show();
+    main->mnuHelpAbout->trigger();
+    // Ends the event loop with a failure when the program did not end by itself; gone with the test.
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    failsafe.start(5000);
+  }
+
   QTemporaryDir programFolder;
   ScriptedDialogs dialogs;
   ScriptedRegistry registry;
   ScriptedStarter starter;
-  InformationWindows informationWindows(dialogs, registry, starter);
-  QPointer<frmWyrdling> main = new frmWyrdling(dialogs, programFolder.path());
-  main->setHelpCommands({[&] { informationWindows.openAbout(); }, {}, {}});
-  main->show();
-  main->mnuHelpAbout->trigger();
+  InformationWindows informationWindows{dialogs, registry, starter};
+  QPointer<frmWyrdling> main;
+  QTimer failsafe;
+};
 
+TEST_F(ProgramEnd, AnOpenInformationWindowKeepsTheProgramRunningAfterTheMainWindowCloses) {
   bool aboutOutlivedMain = false;
   QTimer::singleShot(0, [&] { main->close(); });
   QTimer::singleShot(200, [&] {
@@ -43,26 +56,14 @@ TEST(ProgramEnd, AnOpenInformationWindowKeepsTheProgramRunningAfterTheMainWindow
     aboutOutlivedMain = main.isNull() && about != nullptr;
     if (about) about->close();
   });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // the program failed to end
 
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(aboutOutlivedMain);
 }
 
-TEST(ProgramEnd, ExitEndsAtOnceWhateverWindowsAreOpen) {
-  QTemporaryDir programFolder;
-  ScriptedDialogs dialogs;
-  ScriptedRegistry registry;
-  ScriptedStarter starter;
-  InformationWindows informationWindows(dialogs, registry, starter);
-  QPointer<frmWyrdling> main = new frmWyrdling(dialogs, programFolder.path());
-  main->setHelpCommands({[&] { informationWindows.openAbout(); }, {}, {}});
-  main->show();
-  main->mnuHelpAbout->trigger();
+TEST_F(ProgramEnd, ExitEndsAtOnceWhateverWindowsAreOpen) {
   main->document().addEntry(NamePart::First, "unsaved");
-
   QTimer::singleShot(0, [&] { main->mnuFileExit->trigger(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // Exit did not end the program
 
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(dialogs.questions.isEmpty());
