@@ -48,8 +48,6 @@ void FormWindow::setMenuBar(QMenuBar* menuBar) {
   setFixedSize(clientSize.width(), clientSize.height() + barHeight);
 }
 
-FormWindow* FormWindow::lastActiveForm() { return lastActive_.data(); }
-
 bool FormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && lastActive_ != this) {
     lastActive_ = this;

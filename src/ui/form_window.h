@@ -25,9 +25,6 @@ public:
   // Puts a menu bar above the client area; the window grows by its height.
   void setMenuBar(QMenuBar* menuBar);
 
-  // The program window that was active last; dialogs and other programs do not count.
-  static FormWindow* lastActiveForm();
-
 protected:
   virtual void Form_Activate() {}
 

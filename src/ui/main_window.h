@@ -35,7 +35,6 @@ public:
   ~frmWyrdling() override;
 
   NameDocument& document() { return document_; }
-  const QString& programFolder() const { return programFolder_; }
 
   void setHelpCommands(HelpCommands commands) { helpCommands_ = std::move(commands); }
   // How Exit ends the program; tests replace it.
