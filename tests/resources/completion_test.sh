@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The bash completion of wyrdling-names, as bash runs it on Tab: options, filter values, name files.
+# Usage: completion_test.sh COMPLETION_SCRIPT PROGRAM_DIR
+set -uo pipefail
+completion=$1 program_dir=$2
+
+if [ ! -f /usr/share/bash-completion/bash_completion ]; then
+  echo "skipped: bash-completion is not installed (scripts/setup installs it)"
+  exit 77
+fi
+source /usr/share/bash-completion/bash_completion
+source "$completion"
+PATH=$program_dir:$PATH
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+mkdir Rules
+touch Elves.nam Orcs.nam notes.txt
+
+failures=0
+# expect "EXPECTED REPLIES" WORD... : completes the last word of the command line given.
+expect() {
+  local expected=$1
+  shift
+  COMP_WORDS=(wyrdling-names "$@")
+  COMP_CWORD=$#
+  COMP_LINE="${COMP_WORDS[*]}"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  _wyrdling_names wyrdling-names "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  local actual
+  actual=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | xargs)
+  if [ "$actual" != "$expected" ]; then
+    echo "wyrdling-names $* <Tab>: expected [$expected], got [$actual]"
+    failures=$((failures + 1))
+  fi
+}
+
+expect "--filter --first" --fi
+expect "--seed --stats" --s
+expect "7- 8+ 8-10 8-12" --filter ""
+expect "8-10 8-12" --filter 8-
+expect "" --count ""
+expect "" -n ""
+expect "" --first ""
+expect "Elves.nam Orcs.nam Rules" ""
+expect "Elves.nam" --unique E
+
+if [ "$failures" -ne 0 ]; then exit 1; fi
+echo "the completion offers options, filter values and name files"
