@@ -1,23 +1,33 @@
-// Standard output for many lines: collects them and writes in large chunks, remembering a failed write.
+// Standard output for many lines: a large raw buffer that names are written straight into, written
+// out in large chunks, remembering a failed write.
 #pragma once
 
 #include <cstdio>
-#include <string>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 class LineOutput {
 public:
-  explicit LineOutput(std::FILE* stream) : stream_(stream) {}
+  explicit LineOutput(std::FILE* stream) : stream_(stream), buffer_(kChunkSize) {}
 
-  // What is collected and not yet written: append a line's text here, then call endLine().
-  std::string& line() { return buffer_; }
-  void endLine() {
-    buffer_ += '\n';
-    if (buffer_.size() >= kChunkSize) flush();
+  // Where the next bytes go, with room for at least `bytes` of them; say where they end with commit().
+  char* room(std::size_t bytes) {
+    if (buffer_.size() - used_ < bytes) makeRoom(bytes);
+    return buffer_.data() + used_;
+  }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
+  void write(std::string_view text) {
+    char* out = room(text.size());
+    std::memcpy(out, text.data(), text.size());
+    commit(out + text.size());
   }
   void writeLine(std::string_view text) {
-    buffer_ += text;
-    endLine();
+    char* out = room(text.size() + 1);
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\n';
+    commit(out + text.size() + 1);
   }
 
   // Writes what is collected; false once any write has failed.
@@ -26,7 +36,10 @@ public:
 private:
   static constexpr std::size_t kChunkSize = 1 << 20;
 
+  void makeRoom(std::size_t bytes);
+
   std::FILE* stream_;
-  std::string buffer_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
   bool failed_ = false;
 };

@@ -15,16 +15,37 @@ constexpr long long kCandidatesPerName = 1000;
 
 long long candidateBudget(long long count) { return std::max(kDefaultCandidateBudget, count * kCandidatesPerName); }
 
-long long writeNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
-                     LineOutput& output) {
+namespace {
+
+template <int Width>
+long long writeNamesIn(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
+                       LineOutput& output) {
+  const std::size_t room = parts.maxWrittenBytes() + 1;  // the name, its slack and the line feed
   long long written = 0;
   drawPassing(parts, range, random, count, candidateBudget(count), [&](const PickedParts& picked) {
-    parts.appendName(output.line(), picked);
-    output.endLine();
+    char* end = parts.writeName<Width>(output.room(room), picked);
+    *end++ = '\n';
+    output.commit(end);
     ++written;
     return true;
   });
   return written;
+}
+
+}  // namespace
+
+long long writeNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
+                     LineOutput& output) {
+  switch (parts.slotWidth()) {
+    case 16:
+      return writeNamesIn<16>(parts, range, count, random, output);
+    case 32:
+      return writeNamesIn<32>(parts, range, count, random, output);
+    case 64:
+      return writeNamesIn<64>(parts, range, count, random, output);
+    default:
+      return writeNamesIn<0>(parts, range, count, random, output);
+  }
 }
 
 long long writeUniqueNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,

@@ -36,6 +36,35 @@ NameParts::NameParts(const NameDocument& document, const FixedParts& fixed)
     texts_[part].emplace_back();  // one past the last entry: the empty part
   }
   anyFixed_ = fixed_[0] || fixed_[1] || fixed_[2];
+  packSlots();
+}
+
+void NameParts::packSlots() {
+  std::size_t longest = 0;
+  for (int part = 0; part < 3; ++part) {
+    std::size_t partLongest = 0;
+    sizes_[part].clear();
+    for (const std::string& text : texts_[part]) {
+      sizes_[part].push_back(static_cast<std::uint32_t>(text.size()));
+      partLongest = std::max(partLongest, text.size());
+    }
+    maxNameBytes_ += partLongest;
+    longest = std::max(longest, partLongest);
+  }
+  slotWidth_ = 0;
+  for (int width : {16, 32, 64}) {
+    if (longest <= static_cast<std::size_t>(width)) {
+      slotWidth_ = width;
+      break;
+    }
+  }
+  for (int part = 0; part < 3; ++part) {
+    slots_[part].assign(texts_[part].size() * static_cast<std::size_t>(slotWidth_), '\0');
+    for (std::size_t position = 0; slotWidth_ > 0 && position < texts_[part].size(); ++position) {
+      std::memcpy(slots_[part].data() + position * static_cast<std::size_t>(slotWidth_), texts_[part][position].data(),
+                  texts_[part][position].size());
+    }
+  }
 }
 
 bool NameParts::canPass(LengthRange range) const {

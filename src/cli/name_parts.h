@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,20 @@ public:
     text += texts_[2][picked.last];
   }
 
+  // Every position's UTF-8 text sits in a slot of slotWidth() bytes (16, 32 or 64, zero-padded), so
+  // writing a name copies three whole slots of a width known when compiling, and moves on by the
+  // texts' sizes. 0 when some text is longer than 64 bytes: then the texts are copied as they are.
+  int slotWidth() const { return slotWidth_; }
+  // How many bytes writeName() may touch: the longest name plus one slot.
+  std::size_t maxWrittenBytes() const { return maxNameBytes_ + static_cast<std::size_t>(slotWidth_); }
+  // Writes the name in UTF-8 at out and returns its end; Width must be slotWidth().
+  template <int Width>
+  char* writeName(char* out, const PickedParts& picked) const {
+    out = copySlot<Width>(out, 0, picked.first);
+    out = copySlot<Width>(out, 1, picked.middle);
+    return copySlot<Width>(out, 2, picked.last);
+  }
+
   // Whether any candidate at all can pass the range: decided exactly, as the window decides it.
   bool canPass(LengthRange range) const;
 
@@ -71,11 +86,24 @@ private:
     int part_ = 0;
   };
 
+  template <int Width>
+  char* copySlot(char* out, int part, int position) const {
+    const std::size_t size = sizes_[part][position];
+    const char* slot = slots_[part].data() + static_cast<std::size_t>(position) * static_cast<std::size_t>(Width);
+    std::memcpy(out, Width > 0 ? slot : texts_[part][position].data(), Width > 0 ? Width : size);
+    return out + size;
+  }
+  void packSlots();
+
   std::array<PartList, 3> lists_;
   std::array<bool, 3> fixed_{};
   std::array<std::int32_t, 3> fixedLengths_{};
   bool anyFixed_ = false;
   long long fixedLength_ = 0;
   std::array<std::vector<std::string>, 3> texts_;
+  std::array<std::vector<char>, 3> slots_;
+  std::array<std::vector<std::uint32_t>, 3> sizes_;
+  int slotWidth_ = 0;
+  std::size_t maxNameBytes_ = 0;
   NameDrawer drawer_;  // over lists_, so declared after them
 };

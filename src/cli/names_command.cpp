@@ -33,7 +33,7 @@ void tellError(std::FILE* err, const WyrdlingError& error) {
 int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* out, std::FILE* err) {
   LineOutput output(out);
   if (request.statistics) {
-    output.line() += statisticsText(parts, request.range).toStdString();
+    output.write(statisticsText(parts, request.range).toStdString());
     if (!output.flush()) throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
     return kExitSuccess;
   }

@@ -48,6 +48,10 @@ public:
 
   template <typename Random>
   PickedParts draw(Random& random) const {
+    if constexpr (requires { random.nextThreeBits24(); }) {
+      const auto [first, middle, last] = random.nextThreeBits24();
+      return {pickPosition24(counts_[0], first), pickPosition24(counts_[1], middle), pickPosition24(counts_[2], last)};
+    }
     PickedParts picked;
     picked.first = pick(0, random);
     picked.middle = pick(1, random);

@@ -4,8 +4,11 @@
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
 
 #include "common/wyrdling_error.h"
+#include "generator/ascii_order.h"
 
 namespace {
 
@@ -24,24 +27,50 @@ const QCollator& collator() {
   return instance;
 }
 
-// One collation key per entry, then a sort on the keys: far cheaper than collating pairs.
-void sortEntries(QStringList& entries) {
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(entries.size());
-  for (const QString& entry : entries) keys.push_back(collator().sortKey(entry));
+const std::optional<AsciiOrder>& asciiOrder() {
+  static const std::optional<AsciiOrder> instance = AsciiOrder::of(collator());
+  return instance;
+}
 
-  std::vector<int> indices(entries.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  std::sort(indices.begin(), indices.end(), [&](int a, int b) {
-    const int byKey = keys[a].compare(keys[b]);
+// Sorts by one key per entry, ties broken by code units; does nothing when already in order
+// (files the program wrote are, and checking is far cheaper than sorting).
+template <typename Key, typename Compare>
+void sortByKeys(QStringList& entries, const std::vector<Key>& keys, Compare compare) {
+  const auto less = [&](int a, int b) {
+    const int byKey = compare(keys[a], keys[b]);
     if (byKey != 0) return byKey < 0;
     return entries[a] < entries[b];
-  });
+  };
+  std::vector<int> indices(entries.size());
+  std::iota(indices.begin(), indices.end(), 0);
+  if (std::is_sorted(indices.begin(), indices.end(), less)) return;
+  std::sort(indices.begin(), indices.end(), less);
 
   QStringList sorted;
   sorted.reserve(entries.size());
   for (int index : indices) sorted.push_back(std::move(entries[index]));
   entries = std::move(sorted);
+}
+
+// The cheap ASCII keys when every entry has one; they order exactly as the collation keys do.
+bool sortByAsciiKeys(QStringList& entries) {
+  if (!asciiOrder()) return false;
+  std::vector<std::string> keys(entries.size());
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    if (!asciiOrder()->key(entries[i], keys[i])) return false;
+  }
+  sortByKeys(entries, keys, [](const std::string& a, const std::string& b) { return a.compare(b); });
+  return true;
+}
+
+// One collation key per entry, then a sort on the keys: far cheaper than collating pairs.
+void sortEntries(QStringList& entries) {
+  if (sortByAsciiKeys(entries)) return;
+  if (std::is_sorted(entries.begin(), entries.end(), partLess)) return;
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(entries.size());
+  for (const QString& entry : entries) keys.push_back(collator().sortKey(entry));
+  sortByKeys(entries, keys, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
 }
 
 }  // namespace
@@ -96,8 +125,7 @@ void PartList::clear() {
 
 void PartList::assign(QStringList entries) {
   if (entries.size() > kMaxEntries) throw WyrdlingError(ErrorNumber::ListFull);
-  // Files the program wrote are already in order; checking that is far cheaper than sorting.
-  if (!std::is_sorted(entries.begin(), entries.end(), partLess)) sortEntries(entries);
+  sortEntries(entries);
 
   lengths_.clear();
   lengths_.reserve(entries.size() + 1);

@@ -59,6 +59,20 @@ TEST(PickRule, WholeNumberFormGivesTheSamePositionsAsTheFloatingPointRule) {
   }
 }
 
+TEST(RandomSource, ThreeValuesAtOnceAreTheNextThreeInTurnAndLeaveTheSameState) {
+  for (std::uint64_t seed : {0ull, 1ull, 0xFFFFFFFFFFFFFFFFull, 0x123456789ABCDEFull}) {
+    ClockSeededRandom together;
+    together.seed(seed);
+    ClockSeededRandom inTurn = together;
+    for (int i = 0; i < 1000; ++i) {
+      const std::array<std::uint32_t, 3> three = together.nextThreeBits24();
+      const std::array<std::uint32_t, 3> expected = {inTurn.nextBits24(), inTurn.nextBits24(), inTurn.nextBits24()};
+      ASSERT_EQ(three, expected) << "seed " << seed << ", step " << i;
+    }
+    EXPECT_EQ(together.nextBits24(), inTurn.nextBits24());
+  }
+}
+
 TEST(NameBatch, DrawsTheSameWhetherTheSourceGivesWholeNumbersOrFloats) {
   // A source that offers only floats takes the floating-point rule.
   struct FloatsOnly {

@@ -2,9 +2,14 @@
 
 #include "support/qt_printing.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <vector>
 
 #include "common/wyrdling_error.h"
+#include "generator/ascii_order.h"
 #include "generator/part_list.h"
 
 namespace {
@@ -40,6 +45,63 @@ TEST(PartList, BulkSortAgreesWithOneByOneInsertionOnRandomEntries) {
   PartList bulk;
   bulk.assign(entries);
   EXPECT_EQ(bulk.entries(), addedOneByOne(entries));
+}
+
+// Lists of ASCII entries sort by a cheap key of their own; the order must be the collation keys' order.
+TEST(PartList, AsciiEntriesSortExactlyAsTheCollationKeysOrderThem) {
+  QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  const auto byCollationKeys = [&](QStringList entries) {
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    for (const QString& entry : entries) keyed.emplace_back(collator.sortKey(entry), entry);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      const int byKey = a.first.compare(b.first);
+      return byKey != 0 ? byKey < 0 : a.second < b.second;
+    });
+    entries.clear();
+    for (const auto& [key, entry] : keyed) entries << entry;
+    return entries;
+  };
+  // Every ASCII character, control characters included; and lists where letters, case, spaces,
+  // hyphens and apostrophes make near-ties.
+  QString everyCharacter;
+  for (char16_t c = 0; c < 128; ++c) everyCharacter += QChar(c);
+  const QString alphabets[] = {everyCharacter, QStringLiteral("aAbBzZ -'.09_\t\x01"), QStringLiteral("eE")};
+  QRandomGenerator random(11);
+  for (const QString& alphabet : alphabets) {
+    for (int round = 0; round < 20; ++round) {
+      QStringList entries;
+      for (int i = 0; i < 500; ++i) {
+        QString entry;
+        const int length = random.bounded(7);
+        for (int c = 0; c < length; ++c) entry += alphabet[random.bounded(alphabet.size())];
+        entries << entry;
+      }
+      PartList list;
+      list.assign(entries);
+      ASSERT_EQ(list.entries(), byCollationKeys(entries)) << "alphabet " << alphabet.size() << ", round " << round;
+    }
+  }
+}
+
+TEST(AsciiOrder, OnlyCaseInsensitiveEnglishCollatorsGetTheCheapKey) {
+  const auto caseInsensitive = [](QLocale locale) {
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+  };
+  for (QLocale::Language language : {QLocale::Czech, QLocale::Danish, QLocale::Hungarian, QLocale::Spanish}) {
+    EXPECT_FALSE(AsciiOrder::of(caseInsensitive(QLocale(language))))
+        << QLocale::languageToString(language).toStdString();
+  }
+  EXPECT_FALSE(AsciiOrder::of(QCollator(QLocale(QLocale::English))));  // case-sensitive
+  const auto english = AsciiOrder::of(caseInsensitive(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+  ASSERT_TRUE(english);
+  std::string key;
+  EXPECT_FALSE(english->key(u"Zé", key));
+  std::string lower, upper;
+  ASSERT_TRUE(english->key(u"ab", lower) && english->key(u"AB", upper));
+  EXPECT_EQ(lower, upper);
 }
 
 TEST(PartList, ReadingOnePastTheEndOrAnEmptyListGivesTheEmptyPart) {
