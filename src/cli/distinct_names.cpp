@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "cli/name_parts.h"
+#include "cli/seen_names.h"
 
 namespace {
 
@@ -66,4 +67,31 @@ std::optional<std::vector<std::string>> distinctPassingNames(const NameParts& pa
     }
   }
   return names;
+}
+
+void collectPassingNames(const NameParts& parts, LengthRange range, SeenNames& seen) {
+  std::array<std::map<long long, std::vector<int>>, 3> byLength;
+  for (int part = 0; part < 3; ++part) {
+    for (int position = 0; position < static_cast<int>(parts.texts(part).size()); ++position) {
+      byLength[part][parts.lengthAt(part, position)].push_back(position);
+    }
+  }
+  std::string name;
+  for (const auto& [firstLength, firsts] : byLength[0]) {
+    for (const auto& [middleLength, middles] : byLength[1]) {
+      for (auto last = byLength[2].lower_bound(range.min - firstLength - middleLength);
+           last != byLength[2].end() && range.accepts(firstLength + middleLength + last->first); ++last) {
+        for (int first : firsts) {
+          for (int middle : middles) {
+            for (int position : last->second) {
+              const PickedParts picked{first, middle, position};
+              name.clear();
+              parts.appendName(name, picked);
+              seen.insert(picked, name);
+            }
+          }
+        }
+      }
+    }
+  }
 }

@@ -10,6 +10,7 @@
 #include "generator/length_filter.h"
 
 class NameParts;
+class SeenNames;
 
 // Up to this many passing combinations the names are listed; beyond it listing them would take
 // too long and too much memory.
@@ -21,3 +22,6 @@ std::uint64_t passingCombinations(const NameParts& parts, LengthRange range);
 // The distinct names that pass, each once, in a fixed order (by the parts' lengths, then the lists'
 // order); nothing when more than kDistinctNameListLimit combinations pass.
 std::optional<std::vector<std::string>> distinctPassingNames(const NameParts& parts, LengthRange range);
+
+// Keeps every distinct name that passes in `seen`, in time proportional to the passing combinations.
+void collectPassingNames(const NameParts& parts, LengthRange range, SeenNames& seen);

@@ -5,18 +5,18 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
-#include <vector>
+#include <memory>
 
 class LineOutput {
 public:
-  explicit LineOutput(std::FILE* stream) : stream_(stream), buffer_(kChunkSize) {}
+  explicit LineOutput(std::FILE* stream) : stream_(stream), buffer_(new char[kChunkSize]), size_(kChunkSize) {}
 
   // Where the next bytes go, with room for at least `bytes` of them; say where they end with commit().
   char* room(std::size_t bytes) {
-    if (buffer_.size() - used_ < bytes) makeRoom(bytes);
-    return buffer_.data() + used_;
+    if (size_ - used_ < bytes) makeRoom(bytes);
+    return buffer_.get() + used_;
   }
-  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
 
   void write(std::string_view text) {
     char* out = room(text.size());
@@ -39,7 +39,9 @@ private:
   void makeRoom(std::size_t bytes);
 
   std::FILE* stream_;
-  std::vector<char> buffer_;
+  // Left uninitialised: a short run touches only the pages it writes.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t size_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };

@@ -1,10 +1,11 @@
 #include "cli/name_generation.h"
 
 #include <algorithm>
-#include <unordered_set>
 
+#include "cli/distinct_names.h"
 #include "cli/line_output.h"
 #include "cli/name_parts.h"
+#include "cli/seen_names.h"
 #include "generator/name_batch.h"
 
 namespace {
@@ -51,23 +52,42 @@ long long writeNames(const NameParts& parts, LengthRange range, long long count,
 long long writeUniqueNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                            const std::vector<std::string>* everyName, LineOutput& output) {
   const long long wanted = everyName ? std::min(count, static_cast<long long>(everyName->size())) : count;
-  std::unordered_set<std::string> seen;
+  SeenNames seen(parts, static_cast<std::uint64_t>(std::min(wanted, static_cast<long long>(
+                                                                        passingCombinations(parts, range)))));
   std::string name;
   long long written = 0;
   drawPassing(parts, range, random, wanted, candidateBudget(count), [&](const PickedParts& picked) {
     name.clear();
     parts.appendName(name, picked);
-    if (!seen.insert(name).second) return false;
+    if (!seen.insert(picked, name)) return false;
     output.writeLine(name);
     ++written;
     return true;
   });
   if (everyName) {
     for (auto next = everyName->begin(); written < wanted && next != everyName->end(); ++next) {
-      if (seen.count(*next) != 0) continue;
+      if (seen.contains(*next)) continue;
       output.writeLine(*next);
       ++written;
     }
   }
   return written;
+}
+
+long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededRandom& random, LineOutput& output) {
+  SeenNames seen(parts, passingCombinations(parts, range));
+  collectPassingNames(parts, range, seen);
+  std::vector<std::uint64_t> names = seen.takeKept();
+  // Shuffled by the run's source, so a seed still gives the same order.
+  for (std::size_t i = names.size(); i > 1; --i) {
+    const std::uint64_t wide = static_cast<std::uint64_t>(random.nextBits24()) << 24 | random.nextBits24();
+    std::swap(names[i - 1], names[wide % i]);
+  }
+  std::string name;
+  for (std::uint64_t kept : names) {
+    name.clear();
+    parts.appendName(name, SeenNames::picksOf(kept));
+    output.writeLine(name);
+  }
+  return static_cast<long long>(names.size());
 }

@@ -23,3 +23,7 @@ long long writeNames(const NameParts& parts, LengthRange range, long long count,
 // have not found within the budget follow in the order given.
 long long writeUniqueNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                            const std::vector<std::string>* everyName, LineOutput& output);
+
+// Every distinct name that passes the range, once each, in an order shuffled by the random source;
+// returns how many. For --unique asking for at least as many names as the lists can make.
+long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededRandom& random, LineOutput& output);

@@ -47,17 +47,22 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
   }
 
   long long written = 0;
-  std::optional<std::vector<std::string>> everyName;
-  if (request.unique) {
-    everyName = distinctPassingNames(parts, request.range);
+  bool printedEveryName = false;
+  if (request.unique && static_cast<std::uint64_t>(request.count) >= passingCombinations(parts, request.range)) {
+    // No more names exist than combinations pass: print them all at once instead of hunting for them.
+    written = writeEveryName(parts, request.range, random, output);
+    printedEveryName = true;
+  } else if (request.unique) {
+    const std::optional<std::vector<std::string>> everyName = distinctPassingNames(parts, request.range);
     written = writeUniqueNames(parts, request.range, request.count, random, everyName ? &*everyName : nullptr, output);
+    printedEveryName = everyName && static_cast<long long>(everyName->size()) == written;
   } else {
     written = writeNames(parts, request.range, request.count, random, output);
   }
   if (!output.flush()) throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
 
   if (written == request.count) return kExitSuccess;
-  if (everyName && static_cast<long long>(everyName->size()) == written) {
+  if (printedEveryName) {
     tell(err, QStringLiteral("Only %1 distinct names can pass the filter; printed all of them.").arg(written));
   } else {
     const QString shortfall = request.unique ? QStringLiteral("Only %1 of %2 distinct names were found in %3 candidates.")

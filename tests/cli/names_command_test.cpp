@@ -159,6 +159,23 @@ TEST(NamesCommand, UniquePrintsEachNameOnceAndSaysWhenTheListsHoldFewer) {
   EXPECT_EQ(filtered.out, QStringLiteral("Karion\n"));
 }
 
+TEST(NamesCommand, UniqueCountsNamesByTheirTextNotByTheirPicks) {
+  // a or ab, then b or nothing: six combinations of picks, and ab spelled twice.
+  const QStringList all = {QString(), QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abb"),
+                           QStringLiteral("b")};
+  for (const char* options : {"-u -n 6 -s 3", "-u -n 1000 -s 4", "-u -n 5 -s 5"}) {
+    SCOPED_TRACE(options);
+    const ProgramRun run = runNames(QStringList{fixture("same_spelling.nam")} + words(options));
+    QStringList names = linesOf(run.out);
+    names.sort();
+    EXPECT_EQ(names, all);
+    EXPECT_EQ(run.status, QString::fromLatin1(options).contains(QLatin1String("-n 5 ")) ? 0 : 3);
+  }
+  // Asking for all of them prints them at once, in an order the seed decides.
+  EXPECT_EQ(runNames(QStringList{fixture("same_spelling.nam")} + words("-u -n 9 -s 1")).out,
+            runNames(QStringList{fixture("same_spelling.nam")} + words("-u -n 9 -s 1")).out);
+}
+
 TEST(NamesCommand, StatsGiveTheFiguresWorkedOutByHand) {
   // tiny.nam: first list A; middle list empty; last list Abc, bc (sorted Abc, bc).
   // Picks: first A or empty (2), middle always empty (1), last Abc, bc or empty (3): 6 combinations.
