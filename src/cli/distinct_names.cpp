@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "cli/capitalise.h"
 #include "cli/name_parts.h"
 #include "cli/seen_names.h"
 
@@ -59,6 +60,7 @@ std::optional<std::vector<std::string>> distinctPassingNames(const NameParts& pa
           for (const std::string* b : middle.texts) {
             for (const std::string* c : last->texts) {
               std::string name = *a + *b + *c;
+              if (parts.capitalises()) capitaliseFirstLetter(name);
               if (seen.insert(name).second) names.push_back(std::move(name));
             }
           }

@@ -21,8 +21,8 @@ int clampedToInt(long long value) {
 
 }  // namespace
 
-NameParts::NameParts(const NameDocument& document, const FixedParts& fixed)
-    : lists_(drawnLists(document, fixed)), drawer_(lists_[0], lists_[1], lists_[2]) {
+NameParts::NameParts(const NameDocument& document, const FixedParts& fixed, bool capitalise)
+    : lists_(drawnLists(document, fixed)), capitalise_(capitalise), drawer_(lists_[0], lists_[1], lists_[2]) {
   for (int part = 0; part < 3; ++part) {
     fixed_[part] = fixed[part].has_value();
     if (fixed_[part]) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/capitalise.h"
 #include "generator/length_filter.h"
 #include "generator/name_batch.h"
 #include "generator/part_list.h"
@@ -22,7 +23,8 @@ using FixedParts = std::array<std::optional<QString>, 3>;
 
 class NameParts {
 public:
-  NameParts(const NameDocument& document, const FixedParts& fixed);
+  // capitalise: print each name with its first letter in capitals (the window joins parts unchanged).
+  NameParts(const NameDocument& document, const FixedParts& fixed, bool capitalise = false);
   NameParts(const NameParts&) = delete;
   NameParts& operator=(const NameParts&) = delete;
 
@@ -35,25 +37,34 @@ public:
 
   long long length(const PickedParts& picked) const { return drawer_.length(picked) + fixedLength_; }
 
-  // Appends the name in UTF-8.
+  // Appends the name in UTF-8, as it is printed.
   void appendName(std::string& text, const PickedParts& picked) const {
+    const std::size_t start = text.size();
     text += texts_[0][picked.first];
     text += texts_[1][picked.middle];
     text += texts_[2][picked.last];
+    if (capitalise_) {
+      std::string name = text.substr(start);
+      capitaliseFirstLetter(name);
+      text.replace(start, std::string::npos, name);
+    }
   }
+  bool capitalises() const { return capitalise_; }
 
   // Every position's UTF-8 text sits in a slot of slotWidth() bytes (16, 32 or 64, zero-padded), so
   // writing a name copies three whole slots of a width known when compiling, and moves on by the
   // texts' sizes. 0 when some text is longer than 64 bytes: then the texts are copied as they are.
   int slotWidth() const { return slotWidth_; }
-  // How many bytes writeName() may touch: the longest name plus one slot.
-  std::size_t maxWrittenBytes() const { return maxNameBytes_ + static_cast<std::size_t>(slotWidth_); }
-  // Writes the name in UTF-8 at out and returns its end; Width must be slotWidth().
+  // How many bytes writeName() may touch: the longest name, a byte its capital may add, and one slot.
+  std::size_t maxWrittenBytes() const { return maxNameBytes_ + 1 + static_cast<std::size_t>(slotWidth_); }
+  // Writes the name in UTF-8 at out, as it is printed, and returns its end; Width must be slotWidth().
   template <int Width>
   char* writeName(char* out, const PickedParts& picked) const {
+    char* const begin = out;
     out = copySlot<Width>(out, 0, picked.first);
     out = copySlot<Width>(out, 1, picked.middle);
-    return copySlot<Width>(out, 2, picked.last);
+    out = copySlot<Width>(out, 2, picked.last);
+    return capitalise_ ? capitaliseFirstLetter(begin, out) : out;
   }
 
   // Whether any candidate at all can pass the range: decided exactly, as the window decides it.
@@ -99,6 +110,7 @@ private:
   std::array<bool, 3> fixed_{};
   std::array<std::int32_t, 3> fixedLengths_{};
   bool anyFixed_ = false;
+  bool capitalise_ = false;
   long long fixedLength_ = 0;
   std::array<std::vector<std::string>, 3> texts_;
   std::array<std::vector<char>, 3> slots_;

@@ -79,7 +79,7 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     // The window's reader, without LoadNameFile's record of the last file: a script leaves no trace.
     NameDocument document;
     readNameFileText(document, decodeWindows1252(readWholeFile(request.path)));
-    const NameParts parts(document, request.fixedParts);
+    const NameParts parts(document, request.fixedParts, !request.keepCase);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

@@ -67,11 +67,14 @@ NamesCommandLine::NamesCommandLine()
       statistics_(QStringLiteral("stats"),
                   QStringLiteral("Print figures about the lists instead of names: the combinations of picks, how "
                                  "many combinations, lengths and distinct names pass the filter, and the exact "
-                                 "chance that a candidate passes.")) {
+                                 "chance that a candidate passes.")),
+      keepCase_(QStringLiteral("keep-case"),
+                QStringLiteral("Print the parts exactly as joined, as the window shows them, instead of with the "
+                               "first letter of every name in capitals.")) {
   parser_.setApplicationDescription(kDescription);
   parser_.addPositionalArgument(QStringLiteral("FILE.nam"), QStringLiteral("The name file to read."));
   for (const QCommandLineOption* option : {&help_, &version_, &count_, &filter_, &min_, &max_, &seed_, &unique_,
-                                           &first_, &middle_, &last_, &statistics_}) {
+                                           &first_, &middle_, &last_, &statistics_, &keepCase_}) {
     parser_.addOption(*option);
   }
 }
@@ -129,6 +132,7 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
 
   request.unique = parser_.isSet(unique_);
   request.statistics = parser_.isSet(statistics_);
+  request.keepCase = parser_.isSet(keepCase_);
   const QCommandLineOption* fixedOptions[] = {&first_, &middle_, &last_};
   for (int part = 0; part < 3; ++part) {
     if (parser_.isSet(*fixedOptions[part])) request.fixedParts[part] = parser_.value(*fixedOptions[part]);

@@ -29,6 +29,7 @@ struct NamesRequest {
   std::optional<std::uint64_t> seed;
   bool unique = false;
   bool statistics = false;
+  bool keepCase = false;
   FixedParts fixedParts;
 };
 
@@ -61,4 +62,5 @@ private:
   QCommandLineOption middle_;
   QCommandLineOption last_;
   QCommandLineOption statistics_;
+  QCommandLineOption keepCase_;
 };

@@ -1,7 +1,6 @@
 #include "cli/seen_names.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 #include "cli/name_parts.h"
@@ -36,15 +35,9 @@ std::size_t SeenNames::home(std::uint64_t hash) const {
 }
 
 bool SeenNames::spells(std::uint64_t slot, std::string_view text) const {
-  const PickedParts picked = unpacked(slot);
-  const std::string* pieces[] = {&parts_.texts(0)[picked.first], &parts_.texts(1)[picked.middle],
-                                 &parts_.texts(2)[picked.last]};
-  if (pieces[0]->size() + pieces[1]->size() + pieces[2]->size() != text.size()) return false;
-  for (const std::string* piece : pieces) {
-    if (std::memcmp(piece->data(), text.data(), piece->size()) != 0) return false;
-    text.remove_prefix(piece->size());
-  }
-  return true;
+  spelled_.clear();
+  parts_.appendName(spelled_, unpacked(slot));
+  return spelled_ == text;
 }
 
 bool SeenNames::insert(const PickedParts& picked, std::string_view text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,4 +35,5 @@ private:
   // 0 is a free slot; else the three positions (16 bits each) and 16 bits of the text's hash, never 0.
   std::vector<std::uint64_t> slots_;
   std::uint64_t size_ = 0;
+  mutable std::string spelled_;  // scratch for spells()
 };

@@ -66,19 +66,19 @@ QString coreNames(const QString& path, std::uint64_t seed, int count, LengthRang
 
 TEST(NamesCommand, ASeedGivesTheWindowsOwnDrawsAndAnotherSeedOthers) {
   const QString file = fixture("lengths.nam");
-  const ProgramRun first = runNames(QStringList{file} + words("--seed 7 -n 50"));
+  const ProgramRun first = runNames(QStringList{file} + words("--keep-case --seed 7 -n 50"));
   EXPECT_EQ(first.status, 0);
   EXPECT_EQ(first.err, QString());
   EXPECT_EQ(first.out, coreNames(file, 7, 50, {}));
-  EXPECT_EQ(runNames(QStringList{file} + words("--seed 7 -n 50")).out,
+  EXPECT_EQ(runNames(QStringList{file} + words("--keep-case --seed 7 -n 50")).out,
             first.out);
-  const ProgramRun other = runNames(QStringList{file} + words("--seed 8 -n 50"));
+  const ProgramRun other = runNames(QStringList{file} + words("--keep-case --seed 8 -n 50"));
   EXPECT_EQ(other.out, coreNames(file, 8, 50, {}));
   EXPECT_NE(other.out, first.out);
   // Unseeded runs print the default 20 names.
   EXPECT_EQ(linesOf(runNames({file}).out).size(), 20);
   // A filter draws the same way and drops the candidates that fail it.
-  EXPECT_EQ(runNames(QStringList{file} + words("-s 9 --filter 8+")).out,
+  EXPECT_EQ(runNames(QStringList{file} + words("--keep-case -s 9 --filter 8+")).out,
             coreNames(file, 9, 20, lengthRange(LengthFilter::Gr8)));
 }
 
@@ -131,14 +131,14 @@ TEST(NamesCommand, ReadsWindows1252AndPrintsUtf8) {
   EXPECT_EQ(run.status, 0);
   QStringList names = linesOf(run.out);
   names.sort();
-  EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("é"), QStringLiteral("é€"), QStringLiteral("€")}));
+  EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("É"), QStringLiteral("É€"), QStringLiteral("€")}));
 }
 
 TEST(NamesCommand, UniquePrintsEachNameOnceAndSaysWhenTheListsHoldFewer) {
-  // Ka, ri and on, each present or not: eight names, the empty one included.
+  // Ka, ri and on, each present or not: eight names, the empty one included, printed capitalised.
   const QStringList all = {QString(),         QStringLiteral("Ka"),   QStringLiteral("Kaon"),
-                           QStringLiteral("Kari"), QStringLiteral("Karion"), QStringLiteral("on"),
-                           QStringLiteral("ri"),   QStringLiteral("rion")};
+                           QStringLiteral("Kari"), QStringLiteral("Karion"), QStringLiteral("On"),
+                           QStringLiteral("Ri"),   QStringLiteral("Rion")};
   const ProgramRun few = runNames(QStringList{fixture("kaon.nam")} + words("-u -n 5"));
   EXPECT_EQ(few.status, 0);
   const QStringList fewNames = linesOf(few.out);
@@ -159,10 +159,36 @@ TEST(NamesCommand, UniquePrintsEachNameOnceAndSaysWhenTheListsHoldFewer) {
   EXPECT_EQ(filtered.out, QStringLiteral("Karion\n"));
 }
 
+TEST(NamesCommand, PrintsTheFirstLetterInCapitalsUnlessToldToKeepTheCase) {
+  struct Case {
+    const char* first;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"ka", "Ka"}, {"éa", "Éa"}, {"ǆa", "ǅa"},  // title case, not upper case
+      {"ɐa", "Ɐa"},                               // the capital takes a byte more
+      {"ſa", "Sa"},                               // ... or a byte less
+      {"'a", "'a"}, {"7a", "7a"}, {"Ka", "Ka"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    const QStringList fixed = {QStringLiteral("--first"), QString::fromUtf8(c.first), QStringLiteral("--middle=x"),
+                               QStringLiteral("--last="), QStringLiteral("-n2")};
+    EXPECT_EQ(runNames(QStringList{fixture("kaon.nam")} + fixed).out, QString::fromUtf8(c.printed) + "x\n" +
+                                                                          QString::fromUtf8(c.printed) + "x\n");
+    EXPECT_EQ(runNames(QStringList{fixture("kaon.nam"), QStringLiteral("--keep-case")} + fixed).out,
+              QString::fromUtf8(c.first) + "x\n" + QString::fromUtf8(c.first) + "x\n");
+  }
+  // Drawn parts too; and with --keep-case the joins are exactly the window's.
+  QStringList names = linesOf(runNames(QStringList{fixture("kaon.nam")} + words("-u -n 8 --keep-case")).out);
+  names.sort();
+  EXPECT_EQ(names, (QStringList{QString(), "Ka", "Kaon", "Kari", "Karion", "on", "ri", "rion"}));
+}
+
 TEST(NamesCommand, UniqueCountsNamesByTheirTextNotByTheirPicks) {
   // a or ab, then b or nothing: six combinations of picks, and ab spelled twice.
-  const QStringList all = {QString(), QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abb"),
-                           QStringLiteral("b")};
+  const QStringList all = {QString(), QStringLiteral("A"), QStringLiteral("Ab"), QStringLiteral("Abb"),
+                           QStringLiteral("B")};
   for (const char* options : {"-u -n 6 -s 3", "-u -n 1000 -s 4", "-u -n 5 -s 5"}) {
     SCOPED_TRACE(options);
     const ProgramRun run = runNames(QStringList{fixture("same_spelling.nam")} + words(options));
@@ -230,7 +256,7 @@ TEST(NamesCommand, ARareFilterGivesUpAfterItsBudgetAndPrintsWhatItFound) {
   file += "\"[stop]\"\r\n";
   const QString path = folder.filePath(QStringLiteral("rare.nam"));
   writeBytes(path, file);
-  const QStringList possible = {QStringLiteral("abcdefgh"), QStringLiteral("abcdefgha"), QStringLiteral("abcdefghaa")};
+  const QStringList possible = {QStringLiteral("Abcdefgh"), QStringLiteral("Abcdefgha"), QStringLiteral("Abcdefghaa")};
 
   const ProgramRun run = runNames(QStringList{path} + words("--filter 8+ -n 10000"));
   EXPECT_EQ(run.status, 3);
