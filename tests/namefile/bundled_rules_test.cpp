@@ -119,6 +119,28 @@ TEST_P(BundledNameFile, GivesFullBatchesUnderEveryLengthFilter) {
   }
 }
 
+// About one name in a hundred has an empty first part and so starts with its middle part; such a name
+// reads well when the part's leading consonants are one letter, a cluster that starts words, or one
+// that starts a first part of the same set (such as "bj" in a set with Bjar).
+TEST_P(BundledNameFile, EveryMiddlePartCanStartAName) {
+  static const QStringList kStartingClusters = {
+      "bl", "br", "ch", "cl", "cr", "dr", "dw", "fl", "fr", "gl", "gr", "kh", "kl", "kr", "ph", "pl", "pr", "qu",
+      "sc", "sh", "sk", "sl", "sm", "sn", "sp", "st", "str", "sw", "th", "thr", "tr", "tw", "vr", "wh", "wr", "zh"};
+  const auto onsetOf = [](const QString& part) {
+    const QString lower = part.toLower();
+    const qsizetype firstVowel = lower.indexOf(QRegularExpression(QStringLiteral("[aeiouyà-ÿ]")));
+    return lower.left(firstVowel < 0 ? lower.size() : firstVowel);
+  };
+  readNameFileText(document, decodeWindows1252(readWholeFile(path())));
+  QSet<QString> startsOfFirstParts;
+  for (const QString& entry : document.list(NamePart::First).entries()) startsOfFirstParts.insert(onsetOf(entry));
+  for (const QString& entry : document.list(NamePart::Middle).entries()) {
+    const QString onset = onsetOf(entry);
+    EXPECT_TRUE(onset.size() <= 1 || kStartingClusters.contains(onset) || startsOfFirstParts.contains(onset))
+        << entry.toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(RulesFolder, BundledNameFile, testing::ValuesIn(bundledFiles()),
                          [](const testing::TestParamInfo<QString>& info) {
                            QString name = info.param.section(QLatin1Char('.'), 0, 0);
