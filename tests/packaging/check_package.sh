@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Unpacks the Debian package into a scratch root, checks its file list against the expected one,
-# and runs the unpacked wyrdling-names on the unpacked samples.
+# checks that the desktop entry starts the packed program, and runs the unpacked wyrdling-names on
+# the unpacked samples.
 # Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES
 set -euo pipefail
 package_dir=$1 expected_files=$2
@@ -21,6 +22,14 @@ dpkg-deb -x "${packages[0]}" "$root"
 
 if ! diff -u "$expected_files" <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort); then
   echo "the package's files differ from $expected_files (- expected, + packed)"
+  exit 1
+fi
+
+exec_line=$(grep '^Exec=' "$root/usr/share/applications/wyrdling.desktop")
+program=${exec_line#Exec=}
+program=${program%% *}
+if [ ! -x "$root$program" ]; then
+  echo "the desktop entry's $exec_line names no program of the package"
   exit 1
 fi
 
