@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/distributor.h"
 #include "app/information/form_controls.h"
@@ -10,15 +11,9 @@
 #include "common/program_info.h"
 #include "fonts.h"
 #include "ui/main_window.h"
+#include "ui/font_fit.h"
 #include "ui/public_vars.h"
 #include "ui/twips.h"
-
-namespace {
-
-// Some window managers never activate a window without a title bar; the splash must not stay then.
-constexpr int kActivationGraceMilliseconds = 1000;
-
-}  // namespace
 
 frmSplash::frmSplash(const QString& programFolder, std::function<frmWyrdling&()> mainWindow, int showMilliseconds)
     : FormWindow(QStringLiteral("frmSplash"), twipsSize(8970, 5520), QStringLiteral(":/pictures/splash.png"), nullptr,
@@ -54,8 +49,14 @@ void frmSplash::Form_Load() {
   lblCompany->setText(distributor::kCompanyName);
   lblCopyright->setText(QString());
   lblWarning->setText(warningText());
-  // These three size themselves to their text.
-  for (QLabel* label : {lblProductName, lblPlatform, lblVersion}) label->adjustSize();
+  // These three size themselves to their text, wide enough also for letters that reach past their
+  // advance, as the decorative title's do.
+  for (QLabel* label : {lblProductName, lblPlatform, lblVersion}) {
+    label->adjustSize();
+    const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
+    label->resize(std::max(label->width(), ink.right() + 1), label->height());
+  }
+  fitLabelFont({lblWarning});
 
   basPublicVar::RulesPath = rulesPathFor(programFolder_);
   mainWindow_().CommonDialog1.InitDir = basPublicVar::RulesPath;
@@ -64,11 +65,9 @@ void frmSplash::Form_Load() {
 void frmSplash::showEvent(QShowEvent* event) {
   FormWindow::showEvent(event);
   activateWindow();
-  QTimer::singleShot(kActivationGraceMilliseconds, this, [this] {
-    if (!Timer1->isActive() && !finished_) Form_Activate();
-  });
 }
 
+// Runs as the splash first shows, so the five seconds start whether or not the desktop activates it.
 void frmSplash::Form_Activate() {
   if (Timer1->isActive() || finished_) return;
   Timer1->start(showMilliseconds_);

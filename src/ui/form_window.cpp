@@ -57,13 +57,14 @@ bool FormWindow::event(QEvent* event) {
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    placed_ = true;
+  if (!shown_) {
+    shown_ = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       QRect frame = rect();
       frame.moveCenter(screen->availableGeometry().center());
       move(frame.topLeft());
     }
+    Form_Activate();
   }
   QWidget::showEvent(event);
 }

@@ -1,8 +1,9 @@
 // The base of every window of the program: a client area of fixed size with a background picture
 // drawn unscaled from its top-left corner, an optional menu bar above it, and Form_Activate, run
 // when the window becomes the active one among the program's own windows (not on returning from
-// another program, nor when a message box or file dialog the program showed closes). Each window
-// first shows in the centre of the screen.
+// another program, nor when a message box or file dialog the program showed closes). Form_Activate
+// also runs as the window first shows, so the user sees the finished window even where the desktop
+// does not activate it. Each window first shows in the centre of the screen.
 #pragma once
 
 #include <QPixmap>
@@ -29,11 +30,11 @@ protected:
   virtual void Form_Activate() {}
 
   bool event(QEvent* event) override;
-  // The first showing places the window in the centre of the screen.
+  // The first showing places the window in the centre of the screen and runs Form_Activate.
   void showEvent(QShowEvent* event) override;
 
 private:
   QWidget* clientArea_;
-  bool placed_ = false;
+  bool shown_ = false;
   static QPointer<FormWindow> lastActive_;
 };
