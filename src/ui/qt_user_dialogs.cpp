@@ -11,6 +11,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& filter, con
                                      QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, QString(), folder, qtFileFilter(filter));
   dialog.setAcceptMode(mode);
+  // Each description already names its pattern: show "(*.nam)" once, not "(*.nam) (*.nam)".
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();

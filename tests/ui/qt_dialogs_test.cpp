@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,8 +56,12 @@ TEST(QtDialogs, ACancelledFileDialogFailsWithErrorNumber32755) {
   dialog.Filter = "(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*";
   dialog.FileName = "kept";
   QString filters;
+  QStringList typeList;
   whenShown<QFileDialog>([&](QFileDialog* shown) {
     filters = shown->nameFilters().join(";;");
+    if (auto* types = shown->findChild<QComboBox*>("fileTypeCombo")) {
+      for (int i = 0; i < types->count(); ++i) typeList << types->itemText(i);
+    }
     shown->reject();
   });
   try {
@@ -66,4 +71,6 @@ TEST(QtDialogs, ACancelledFileDialogFailsWithErrorNumber32755) {
     EXPECT_EQ(error.number(), 32755);
   }
   EXPECT_EQ(filters, "(*.nam) (*.nam);;(*.txt) (*.txt);;(*.*) (*)");
+  // The type list names each type once.
+  EXPECT_EQ(typeList, QStringList({"(*.nam)", "(*.txt)", "(*.*)"}));
 }
