@@ -7,6 +7,7 @@
 
 #include "fonts.h"
 #include "ui/entry_box.h"
+#include "ui/font_fit.h"
 #include "ui/main_window.h"
 #include "ui/part_list_box.h"
 #include "ui/part_list_model.h"
@@ -15,7 +16,16 @@
 
 namespace {
 
-const QString kBoxStyle = QStringLiteral("background-color: black; color: white;");
+// Output names a batch holds; the output box shows them all without scrolling.
+constexpr int kBatchLines = 20;
+
+// White text on black, by palette rather than style sheet so the scroll bars keep the desktop's look.
+void paintWhiteOnBlack(QWidget* box) {
+  QPalette colours = box->palette();
+  colours.setColor(QPalette::Base, Qt::black);
+  colours.setColor(QPalette::Text, Qt::white);
+  box->setPalette(colours);
+}
 
 template <typename Widget>
 Widget* place(Widget* widget, const QString& name, QRect geometry, const QString& accessibleName) {
@@ -27,7 +37,7 @@ Widget* place(Widget* widget, const QString& name, QRect geometry, const QString
 
 EntryBox* entryBox(QWidget* parent, const QString& name, int left, const QString& accessibleName) {
   auto* box = place(new EntryBox(name, parent), name, twipsRect(left, 1920, 1215, 375), accessibleName);
-  box->setStyleSheet(kBoxStyle);
+  paintWhiteOnBlack(box);
   return box;
 }
 
@@ -35,7 +45,7 @@ PartListBox* listBox(QWidget* parent, const QString& name, int left, NameDocumen
                      const QString& accessibleName) {
   auto* list = place(new PartListBox(parent), name, twipsRect(left, 2400, 1215, 4350), accessibleName);
   list->setModel(new PartListModel(document, part, list));
-  list->setStyleSheet(kBoxStyle);
+  paintWhiteOnBlack(list);
   return list;
 }
 
@@ -64,9 +74,9 @@ QAction* item(QMenu* menu, const QString& name, const QString& caption) {
 
 void frmWyrdling::createControls() {
   QWidget* client = clientArea();
-  txtFirst = entryBox(client, QStringLiteral("txtFirst"), 120, QStringLiteral("First part"));
-  txtMid = entryBox(client, QStringLiteral("txtMid"), 1560, QStringLiteral("Middle part"));
-  txtLast = entryBox(client, QStringLiteral("txtLast"), 3000, QStringLiteral("Last part"));
+  txtFirst = entryBox(client, QStringLiteral("txtFirst"), 120, QStringLiteral("First"));
+  txtMid = entryBox(client, QStringLiteral("txtMid"), 1560, QStringLiteral("Middle"));
+  txtLast = entryBox(client, QStringLiteral("txtLast"), 3000, QStringLiteral("Last"));
   lstFirst = listBox(client, QStringLiteral("lstFirst"), 120, document_, NamePart::First, QStringLiteral("First"));
   lstMid = listBox(client, QStringLiteral("lstMid"), 1560, document_, NamePart::Middle, QStringLiteral("Middle"));
   lstLast = listBox(client, QStringLiteral("lstLast"), 3000, document_, NamePart::Last, QStringLiteral("Last"));
@@ -74,7 +84,8 @@ void frmWyrdling::createControls() {
   cmdGenerate = place(new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),
                       twipsRect(4440, 1920, 1815, 375), QString());
   cmdGenerate->setFont(timesNewRomanFont(9.75));
-  cmdGenerate->setAutoDefault(false);
+  // Enter presses the button while it has the focus; outside a dialog this makes it no default button.
+  cmdGenerate->setAutoDefault(true);
 
   lblFirst = heading(client, QStringLiteral("lblFirst"), 120, QStringLiteral("First"));
   lblMid = heading(client, QStringLiteral("lblMid"), 1560, QStringLiteral("Middle"));
@@ -84,13 +95,17 @@ void frmWyrdling::createControls() {
                     QStringLiteral("Header"));
   txtHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  txtHeader->setStyleSheet(kBoxStyle);
+  paintWhiteOnBlack(txtHeader);
 
   txtGenName = place(new TextBox(client), QStringLiteral("txtGenName"), twipsRect(4440, 2400, 1815, 4350),
                      QStringLiteral("Names"));
   txtGenName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtGenName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  txtGenName->setStyleSheet(kBoxStyle);
+  paintWhiteOnBlack(txtGenName);
+
+  fitEntryFont({txtFirst, txtMid, txtLast});
+  fitButtonFont(cmdGenerate);
+  fitLinesFont(txtGenName, kBatchLines);
 
   // Labels take no focus, so Tab runs through the boxes, lists and button in this order.
   QWidget* order[] = {txtFirst, txtMid, txtLast, lstFirst, lstMid, lstLast, cmdGenerate, txtHeader, txtGenName};

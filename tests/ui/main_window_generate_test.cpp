@@ -53,6 +53,20 @@ TEST_F(MainWindowTest, GenerateNamesReplacesTheOutputWithTwentyNamesThatPassTheF
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(MainWindowTest, EnterOrSpaceOnTheFocusedButtonMakesNames) {
+  document().setEntries(NamePart::First, {"Ka"});
+  document().setEntries(NamePart::Middle, {"ri"});
+  document().setEntries(NamePart::Last, {"on"});
+  showAndActivate();
+  auto* button = window->findChild<QPushButton*>("cmdGenerate");
+  button->setFocus();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    document().setOutput(QString());
+    QTest::keyClick(button, key);
+    EXPECT_EQ(document().output(), QString("Karion\r\n").repeated(20)) << key;
+  }
+}
+
 TEST_F(MainWindowTest, AnUnattainableFilterTellsTheUserWhichFilterAndMakesNoNames) {
   document().setEntries(NamePart::First, {"Ka"});
   window->mnuSettings8_10->trigger();

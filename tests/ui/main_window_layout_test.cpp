@@ -86,17 +86,6 @@ TEST_F(MainWindowTest, ActivationSetUpReplacesTheCreationTexts) {
   EXPECT_EQ(window->CommonDialog1.Filter, "(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*");
 }
 
-TEST_F(MainWindowTest, EveryControlHasANameAScreenReaderCanSpeak) {
-  const std::pair<const char*, const char*> names[] = {
-      {"txtFirst", "First part"}, {"txtMid", "Middle part"}, {"txtLast", "Last part"},
-      {"lstFirst", "First"},      {"lstMid", "Middle"},      {"lstLast", "Last"},
-      {"txtHeader", "Header"},    {"txtGenName", "Names"},
-  };
-  for (const auto& [control, spoken] : names) {
-    EXPECT_EQ(window->findChild<QWidget*>(control)->accessibleName(), spoken) << control;
-  }
-}
-
 TEST_F(MainWindowTest, ActivationRunsAfterAnotherProgramWindowButNotAfterADialog) {
   showAndActivate();
   window->txtFirst->setText("typed");

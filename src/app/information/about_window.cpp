@@ -10,6 +10,7 @@
 #include "app/information/sys_info.h"
 #include "common/program_info.h"
 #include "fonts.h"
+#include "ui/font_fit.h"
 #include "ui/twips.h"
 
 frmAbout::frmAbout(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarter& starter)
@@ -29,7 +30,6 @@ frmAbout::frmAbout(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarte
   lblVersion = addLabel(area, QStringLiteral("lblVersion"), 210, 780, 5325, 225);
   lblDescription = addLabel(area, QStringLiteral("lblDescription"), 210, 1125, 5325, 930);
   lblWarning = addLabel(area, QStringLiteral("lblWarning"), 240, 1920, 3855, 1455);
-  lblWarning->setAccessibleName(QStringLiteral("Warning"));
   cmdOK->setFocus();
 
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -44,7 +44,6 @@ void frmAbout::Form_Load() {
   lblTitle->setText(program_info::kTitle);
   lblDescription->setText(aboutDescription());
   lblWarning->setText(warningText());
-  lblWarning->setAccessibleDescription(lblWarning->text());
   fitLabelFont({lblVersion, lblDescription, lblWarning});
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/information/form_controls.h"
 #include "app/information/information_texts.h"
+#include "ui/font_fit.h"
 #include "ui/twips.h"
 
 frmHelp::frmHelp()
@@ -14,7 +15,6 @@ frmHelp::frmHelp()
                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   QWidget* area = clientArea();
   lblHelp = addLabel(area, QStringLiteral("lblHelp"), 120, 120, 7095, 6375);
-  lblHelp->setAccessibleName(QStringLiteral("Help text"));
   OKButton = addButton(area, QStringLiteral("OKButton"), QStringLiteral("OK"), 5880, 6000, 1215, 375);
   OKButton->setFocus();
   connect(OKButton, &QPushButton::clicked, this, &frmHelp::OKButton_Click);
@@ -23,7 +23,6 @@ frmHelp::frmHelp()
 void frmHelp::Form_Activate() {
   setWindowTitle(helpCaption());
   lblHelp->setText(helpText());
-  lblHelp->setAccessibleDescription(lblHelp->text());
   fitLabelFont({lblHelp});
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/information/form_controls.h"
 #include "app/information/information_texts.h"
+#include "ui/font_fit.h"
 #include "ui/twips.h"
 
 frmRegister::frmRegister()

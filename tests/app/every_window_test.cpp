@@ -1,0 +1,137 @@
+// Rules that hold for every control of every window: a screen reader reads what each shows, and
+// every text fits its control at the default fonts desktops use (9 to 12 points).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "program_windows.h"
+#include "support/qt_printing.h"
+
+namespace {
+
+QString withoutAccessKeyMarks(QString caption) {
+  return caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+}
+
+std::string nameOf(const QWidget* control) {
+  return (control->window()->objectName() + "." + control->objectName()).toStdString();
+}
+
+// The controls a user reads or works with: labels, buttons, entry boxes, text boxes and lists.
+QList<QWidget*> controlsOf(const FormWindow* window) {
+  QList<QWidget*> found;
+  for (QWidget* widget : window->clientArea()->findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+        qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget)) {
+      found << widget;
+    }
+  }
+  return found;
+}
+
+// The text a control shows, as the user sees it.
+QString shownText(const QWidget* control) {
+  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(control)) return withoutAccessKeyMarks(button->text());
+  if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+  if (auto* box = qobject_cast<const QPlainTextEdit*>(control)) return box->toPlainText();
+  return QString();
+}
+
+TEST(EveryWindow, ScreenReadersReadWhatEachControlShows) {
+  ProgramWindows windows;
+  int checked = 0;
+  for (const FormWindow* window : windows.all()) {
+    for (QWidget* control : controlsOf(window)) {
+      SCOPED_TRACE(nameOf(control));
+      QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+      ASSERT_NE(spoken, nullptr);
+      const QString name = spoken->text(QAccessible::Name);
+      const QString description = spoken->text(QAccessible::Description);
+      EXPECT_FALSE(name.isEmpty() && !shownText(control).isEmpty()) << "no name";
+      if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
+        // Its name is its text, whole, line breaks and all.
+        EXPECT_EQ(name, shownText(control));
+      } else {
+        // A box is named (by the heading above it where there is one) and its value is its text.
+        EXPECT_FALSE(name.isEmpty());
+        if (!qobject_cast<QAbstractItemView*>(control)) {
+          EXPECT_EQ(spoken->text(QAccessible::Value), shownText(control));
+        }
+      }
+      // A description says something the name does not.
+      EXPECT_TRUE(description.isEmpty() || description != name) << description.toStdString();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
+}
+
+// Each text fits its control whole at this default font size.
+class FitTest : public testing::TestWithParam<qreal> {
+protected:
+  void SetUp() override {
+    QFont font = QApplication::font();
+    font.setPointSizeF(GetParam());
+    QApplication::setFont(font);
+  }
+  void TearDown() override { QApplication::setFont(defaultFont_); }
+
+private:
+  QFont defaultFont_ = QApplication::font();
+};
+
+TEST_P(FitTest, EveryTextFitsItsControl) {
+  ProgramWindows windows;
+  for (const FormWindow* window : windows.all()) {
+    for (QWidget* control : controlsOf(window)) {
+      SCOPED_TRACE(nameOf(control));
+      EXPECT_TRUE(window->clientArea()->rect().contains(control->geometry()));
+      const QFontMetrics metrics(control->font());
+      if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A wrapping label needs room for whole lines; a one-line label for the letters themselves.
+        const QRect needed = label->wordWrap() ? metrics.boundingRect(label->contentsRect(),
+                                                                      Qt::TextWordWrap | label->alignment(), label->text())
+                                               : metrics.tightBoundingRect(label->text());
+        EXPECT_LE(needed.right(), label->contentsRect().right()) << label->text().toStdString();
+        EXPECT_LE(needed.height(), label->contentsRect().height()) << label->text().toStdString();
+      } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        // The caption keeps clear of the button's edges.
+        EXPECT_LE(metrics.horizontalAdvance(shownText(button)) + 8, button->width()) << shownText(button).toStdString();
+        EXPECT_LE(metrics.height() + 4, button->height());
+      } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        EXPECT_LE(box->sizeHint().height(), box->height());
+      }
+    }
+  }
+}
+
+// The output box shows a whole batch: the last of 20 names stands clear of the bottom edge.
+TEST_P(FitTest, TheOutputBoxShowsTwentyNamesWhole) {
+  ProgramWindows windows;
+  auto* output = windows.all()[1]->findChild<QPlainTextEdit*>("txtGenName");
+  ASSERT_NE(output, nullptr);
+  output->setPlainText(QStringList(20, QStringLiteral("Thorgrimbold")).join('\n'));
+  QTextCursor end = output->textCursor();
+  end.movePosition(QTextCursor::End);
+  output->setTextCursor(end);
+  output->moveCursor(QTextCursor::Start);  // the box shows its top, as after a new batch
+  const QRect lastLine = output->cursorRect(end);
+  EXPECT_LE(lastLine.bottom() + output->document()->documentMargin(), output->viewport()->height())
+      << "last line ends at " << lastLine.bottom() << " of " << output->viewport()->height();
+  EXPECT_EQ(output->verticalScrollBar()->maximum(), 0) << "the box can scroll, so a name is hidden";
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultFontSizes, FitTest, testing::Values(9.0, 10.0, 11.0, 12.0));
+
+}  // namespace
