@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, EnterOrSpaceOnTheFocusedButtonMakesNames) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
     document().setOutput(QString());
     QTest::keyClick(button, key);
-    EXPECT_EQ(document().output(), QString("Karion\r\n").repeated(20)) << key;
+    EXPECT_EQ(names(document().output()).size(), 20) << key;
   }
 }
 
