@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/distinct_names.h"
+#include "cli/learn_command.h"
 #include "cli/line_output.h"
 #include "cli/name_generation.h"
 #include "cli/name_parts.h"
@@ -75,6 +76,7 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
 }  // namespace
 
 int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
+  if (!request.learnFrom.isEmpty()) return runLearnCommand(request, out, err);
   try {
     // The window's reader, without LoadNameFile's record of the last file: a script leaves no trace.
     NameDocument document;

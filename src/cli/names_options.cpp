@@ -6,7 +6,14 @@ namespace {
 
 const QString kDescription = QStringLiteral(
     "Prints random names made from a name file's three part lists, one name a line, in UTF-8,\n"
-    "with the same pick rule as Wyrdling. The file is read as Wyrdling reads it (windows-1252).\n"
+    "with the same pick rule as Wyrdling and the first letter in capitals. The file is read as\n"
+    "Wyrdling reads it (windows-1252).\n"
+    "\n"
+    "--learn splits each example name into syllable-like pieces: vowels in a row are a nucleus,\n"
+    "and the consonants between two nuclei go to the next piece as far as they begin some\n"
+    "example name (at least the last one); apostrophes and hyphens end a piece. First pieces\n"
+    "make the first list, last pieces the last list, and the pieces between, joined, the\n"
+    "middle list.\n"
     "\n"
     "Exit status:\n"
     "  0  every name asked for was printed\n"
@@ -70,11 +77,19 @@ NamesCommandLine::NamesCommandLine()
                                  "chance that a candidate passes.")),
       keepCase_(QStringLiteral("keep-case"),
                 QStringLiteral("Print the parts exactly as joined, as the window shows them, instead of with the "
-                               "first letter of every name in capitals.")) {
+                               "first letter of every name in capitals.")),
+      learn_(QStringLiteral("learn"),
+             QStringLiteral("Instead of printing names, learn a name file from example names in FILE (one a "
+                            "line; - for standard input): every example can be made from its lists, and most "
+                            "names it makes are new. Give no name file."),
+             QStringLiteral("FILE")),
+      output_({QStringLiteral("o"), QStringLiteral("output")},
+              QStringLiteral("Where --learn writes the name file (default: standard output)."),
+              QStringLiteral("OUT-FILE")) {
   parser_.setApplicationDescription(kDescription);
   parser_.addPositionalArgument(QStringLiteral("FILE.nam"), QStringLiteral("The name file to read."));
   for (const QCommandLineOption* option : {&help_, &version_, &count_, &filter_, &min_, &max_, &seed_, &unique_,
-                                           &first_, &middle_, &last_, &statistics_, &keepCase_}) {
+                                           &first_, &middle_, &last_, &statistics_, &keepCase_, &learn_, &output_}) {
     parser_.addOption(*option);
   }
 }
@@ -92,8 +107,15 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   }
 
   const QStringList files = parser_.positionalArguments();
-  if (files.size() != 1) return refusal(QStringLiteral("Give exactly one name file."));
   NamesRequest& request = parsed.request;
+  if (parser_.isSet(learn_)) {
+    if (!files.isEmpty()) return refusal(QStringLiteral("--learn reads example names, not a name file."));
+    request.learnFrom = parser_.value(learn_);
+    request.output = parser_.value(output_);
+    return parsed;
+  }
+  if (parser_.isSet(output_)) return refusal(QStringLiteral("--output is for --learn."));
+  if (files.size() != 1) return refusal(QStringLiteral("Give exactly one name file."));
   request.path = files.front();
 
   if (parser_.isSet(count_)) {

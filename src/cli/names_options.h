@@ -23,7 +23,9 @@ enum ExitStatus : int {
 };
 
 struct NamesRequest {
-  QString path;
+  QString path;  // the name file; "-" for standard input
+  QString learnFrom;  // --learn: the examples file ("-" for standard input) instead of names
+  QString output;     // --output: where --learn writes; standard output when empty
   long long count = kDefaultNameCount;
   LengthRange range;
   std::optional<std::uint64_t> seed;
@@ -63,4 +65,6 @@ private:
   QCommandLineOption last_;
   QCommandLineOption statistics_;
   QCommandLineOption keepCase_;
+  QCommandLineOption learn_;
+  QCommandLineOption output_;
 };

@@ -22,6 +22,8 @@ QString standardDescription(ErrorNumber number) {
       return QStringLiteral("Path not found");
     case ErrorNumber::FilterUnattainable:
       return QStringLiteral("No name from these lists can pass the length filter");
+    case ErrorNumber::NoExampleNames:
+      return QStringLiteral("No example names to learn from");
     case ErrorNumber::DialogCancelled:
       return QStringLiteral("Cancel was selected.");
   }

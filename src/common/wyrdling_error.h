@@ -17,6 +17,7 @@ enum class ErrorNumber : int {
   PathFileAccessError = 75,
   PathNotFound = 76,
   FilterUnattainable = 1001,
+  NoExampleNames = 1002,
   DialogCancelled = 32755,
 };
 

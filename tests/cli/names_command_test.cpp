@@ -4,9 +4,9 @@
 
 #include "support/qt_printing.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
+#include "cli/program_run.h"
 #include "common/wyrdling_error.h"
 #include "generator/name_batch.h"
 #include "generator/random_source.h"
@@ -17,32 +17,6 @@
 #include "support/temporary_folder.h"
 
 namespace {
-
-struct ProgramRun {
-  int status = -1;
-  QString out;
-  QString err;
-};
-
-ProgramRun runNames(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(WYRDLING_NAMES_PROGRAM), arguments);
-  const bool finished = process.waitForFinished(120000);
-  EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit) << "the program crashed or hung";
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
-
-// Options written as one text, such as "--seed 7 -n 50".
-QStringList words(const char* options) { return QString::fromUtf8(options).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
-
-QString fixture(const char* name) { return QStringLiteral(WYRDLING_CLI_DATA "/") + QString::fromLatin1(name); }
-
-QStringList linesOf(const QString& text) {
-  QStringList lines = text.split(QLatin1Char('\n'));
-  EXPECT_EQ(lines.takeLast(), QString()) << "the output must end with a line feed";
-  return lines;
-}
 
 // The names the window's own code draws from the file with a seeded source, for comparison.
 QString coreNames(const QString& path, std::uint64_t seed, int count, LengthRange range) {

@@ -1,0 +1,82 @@
+#include "cli/learn_command.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTimeZone>
+
+#include "cli/name_learning.h"
+#include "cli/names_options.h"
+#include "common/wyrdling_error.h"
+#include "namefile/file_access.h"
+#include "namefile/name_document.h"
+#include "namefile/name_file.h"
+#include "namefile/windows1252.h"
+
+namespace {
+
+// As large as the largest name file the window reads; more from a pipe is surely not a list of names.
+constexpr qint64 kMaxStandardInput = 64 * 1024 * 1024;
+
+QByteArray readStandardInput() {
+  QFile input;
+  if (!input.open(stdin, QIODevice::ReadOnly)) {
+    throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard input"));
+  }
+  QByteArray bytes = input.read(kMaxStandardInput + 1);
+  if (bytes.size() > kMaxStandardInput) {
+    throw WyrdlingError(ErrorNumber::PathFileAccessError, QStringLiteral("standard input is larger than 64 MB"));
+  }
+  return bytes;
+}
+
+// Today, or the day SOURCE_DATE_EPOCH names, so that a build or a test can make the same file again.
+QString learningDate() {
+  bool ok = false;
+  const qint64 fixed = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+  const QDateTime when = ok ? QDateTime::fromSecsSinceEpoch(fixed, QTimeZone::utc()) : QDateTime::currentDateTimeUtc();
+  return when.date().toString(Qt::ISODate);
+}
+
+void tell(std::FILE* err, const QString& message) {
+  const QByteArray text = (QStringLiteral("wyrdling-names: ") + message + QLatin1Char('\n')).toUtf8();
+  std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()), err);
+}
+
+}  // namespace
+
+int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
+  try {
+    const bool fromStandardInput = request.learnFrom == QLatin1String("-");
+    const QByteArray bytes = fromStandardInput ? readStandardInput() : readWholeFile(request.learnFrom);
+    const QStringList names = exampleNames(decodeWindows1252(bytes));
+    if (names.isEmpty()) throw WyrdlingError(ErrorNumber::NoExampleNames, request.learnFrom);
+
+    const LearnedLists lists = learnLists(names);
+    NameDocument document;
+    document.setHeader(QStringLiteral("Learned by wyrdling-names from %1 example names on %2.")
+                           .arg(names.size())
+                           .arg(learningDate()));
+    document.setEntries(NamePart::First, lists.first);
+    document.setEntries(NamePart::Middle, lists.middle);
+    document.setEntries(NamePart::Last, lists.last);
+    const QByteArray file = encodeWindows1252(nameFileText(document));
+
+    if (request.output.isEmpty()) {
+      if (std::fwrite(file.data(), 1, static_cast<std::size_t>(file.size()), out) != static_cast<std::size_t>(file.size()) ||
+          std::fflush(out) != 0) {
+        throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
+      }
+    } else {
+      writeFileAtomically(request.output, file);
+    }
+    tell(err, QStringLiteral("Learned from %1 names: %2 first, %3 middle and %4 last parts.")
+                  .arg(names.size())
+                  .arg(lists.first.size())
+                  .arg(lists.middle.size())
+                  .arg(lists.last.size()));
+    return kExitSuccess;
+  } catch (const WyrdlingError& error) {
+    tell(err, QStringLiteral("Error #%1: %2").arg(error.number()).arg(error.description()));
+    return kExitFailure;
+  }
+}

@@ -1,0 +1,104 @@
+// wyrdling-names --learn: the splitting rule on names that test it, lists that make every example
+// again, the same file for the same examples in any order, and mostly new names from what it learned.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include <QSet>
+#include <algorithm>
+
+#include "cli/program_run.h"
+#include "namefile/file_access.h"
+#include "namefile/windows1252.h"
+#include <QTemporaryDir>
+
+namespace {
+
+QString readText(const QString& path) { return decodeWindows1252(readWholeFile(path)); }
+
+QString records(const QStringList& texts) {
+  QString text;
+  for (const QString& record : texts) text += QLatin1Char('"') + record + QStringLiteral("\"\r\n");
+  return text;
+}
+
+}  // namespace
+
+TEST(LearnCommand, SplitsAtVowelsWithClustersThatStartNamesAndMakesEveryExampleAgain) {
+  QTemporaryDir folder;
+  const QString learned = folder.filePath(QStringLiteral("learned.nam"));
+  const ProgramRun run = runNames({QStringLiteral("--learn"), fixture("examples_tricky.txt"), QStringLiteral("-o"), learned});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, QString());
+  EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: Learned from 12 names: 11 first, 1 middle and 8 last parts.\n"));
+  // Si|grun (gr starts Grim), As|trid (tr starts Trond), Yng|var (no name starts with ngv or gv),
+  // Ma|ya (y before a vowel is a consonant), Jean-|Luc and Ka'|ren (signs end a piece), É|lo|die;
+  // Brr has no vowel and Grim one nucleus: each is a first part alone.
+  EXPECT_EQ(readText(learned),
+            records({"Learned by wyrdling-names from 12 example names on 1970-01-02.", "[first]", "Ae", "As", "Brr",
+                     "É", "Grim", "Jean-", "Ka'", "Ma", "Si", "Trond", "Yng", "[middle]", "lo", "[last]", "die",
+                     "grun", "lia", "Luc", "ren", "trid", "var", "ya", "[stop]"}));
+
+  // Every distinct name the lists can make, as joined: the examples are among them.
+  const QStringList made = linesOf(runNames({learned, QStringLiteral("--unique"), QStringLiteral("--keep-case"),
+                                             QStringLiteral("-n"), QStringLiteral("1000000")})
+                                       .out);
+  for (const char* example : {"Sigrun", "Grim", "Jean-Luc", "Ka'ren", "Brr", "Aelia", "Yngvar", "Maya", "Astrid",
+                              "Trond", "Élodie"}) {
+    EXPECT_TRUE(made.contains(QString::fromUtf8(example))) << example;
+  }
+}
+
+TEST(LearnCommand, TheSameExamplesInAnyOrderGiveTheSameFile) {
+  const QByteArray examples = readWholeFile(fixture("examples_coast.txt"));
+  QList<QByteArray> lines = examples.split('\n');
+  std::reverse(lines.begin(), lines.end());
+  const ProgramRun fromFile = runNames({QStringLiteral("--learn"), fixture("examples_coast.txt")});
+  const ProgramRun reversed = runNames({QStringLiteral("--learn"), QStringLiteral("-")}, lines.join("\r\n"));
+  EXPECT_EQ(fromFile.status, 0);
+  EXPECT_TRUE(fromFile.outBytes.startsWith("\"Learned by wyrdling-names from 1000 example names on 1970-01-02.\""));
+  EXPECT_EQ(reversed.outBytes, fromFile.outBytes);
+}
+
+TEST(LearnCommand, MostNamesFromWhatWasLearnedAreNew) {
+  QTemporaryDir folder;
+  for (const char* examples : {"examples_coast.txt", "examples_steppe.txt", "examples_forest.txt"}) {
+    SCOPED_TRACE(examples);
+    const QString learned = folder.filePath(QStringLiteral("learned.nam"));
+    ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture(examples), QStringLiteral("-o"), learned}).status, 0);
+    const QStringList known = readText(fixture(examples)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QSet<QString> knownNames(known.begin(), known.end());
+    const QStringList names = linesOf(runNames({learned, QStringLiteral("-s1"), QStringLiteral("-n1000")}).out);
+    ASSERT_EQ(names.size(), 1000);
+    const auto fresh = std::count_if(names.begin(), names.end(), [&](const QString& name) {
+      return !knownNames.contains(name);
+    });
+    EXPECT_GT(fresh, 900);
+  }
+}
+
+TEST(LearnCommand, RefusesWhatItCannotLearnFrom) {
+  struct Case {
+    QStringList arguments;
+    QByteArray input;
+    int status;
+    QString err;
+  };
+  const Case cases[] = {
+      {words("--learn -"), "  \r\n\n", 1,
+       QStringLiteral("wyrdling-names: Error #1002: No example names to learn from: -\n")},
+      {{QStringLiteral("--learn"), fixture("missing.txt")}, {}, 1,
+       QStringLiteral("wyrdling-names: Error #53: File not found: ") + fixture("missing.txt") + "\n"},
+      {{QStringLiteral("--learn"), fixture("examples_tricky.txt"), fixture("kaon.nam")}, {}, 2,
+       QStringLiteral("wyrdling-names: --learn reads example names, not a name file.\nTry 'wyrdling-names --help'.\n")},
+      {{fixture("kaon.nam"), QStringLiteral("-o"), QStringLiteral("x.nam")}, {}, 2,
+       QStringLiteral("wyrdling-names: --output is for --learn.\nTry 'wyrdling-names --help'.\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    const ProgramRun run = runNames(c.arguments, c.input);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, QString());
+  }
+}
