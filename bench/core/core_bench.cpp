@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -101,6 +102,26 @@ void BM_LoadNameFile(benchmark::State& state) {
   state.counters["bytes"] = double(QFileInfo(file.path).size());
 }
 BENCHMARK(BM_LoadNameFile)->Unit(benchmark::kMillisecond);
+
+// The same size of file as a user might write it by hand: the entries in no order, so loading sorts.
+void BM_LoadUnsortedNameFile(benchmark::State& state) {
+  QTemporaryDir folder;
+  QDir(folder.path()).mkpath(QStringLiteral("Rules"));
+  QRandomGenerator random(9);
+  QByteArray text = "\"Unsorted lists\"\r\n";
+  for (const char* marker : {"[first]", "[middle]", "[last]"}) {
+    text += QByteArray("\"") + marker + "\"\r\n";
+    for (int i = 0; i < PartList::kMaxEntries; ++i) text += "\"" + randomPart(random, 6, 12).toLatin1() + "\"\r\n";
+  }
+  text += "\"[stop]\"\r\n";
+  QFile file(folder.path() + QStringLiteral("/Rules/unsorted.nam"));
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) state.SkipWithError("cannot write the file");
+  file.close();
+  NameDocument document;
+  for (auto _ : state) LoadNameFile(document, folder.path(), QStringLiteral("/Rules/unsorted.nam"));
+  state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_LoadUnsortedNameFile)->Unit(benchmark::kMillisecond);
 
 void BM_SaveNameFile(benchmark::State& state) {
   FullNameFile file;
