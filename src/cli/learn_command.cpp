@@ -1,10 +1,10 @@
 #include "cli/learn_command.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QTimeZone>
 
 #include "cli/name_learning.h"
+#include "cli/standard_input.h"
 #include "cli/names_options.h"
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
@@ -13,21 +13,6 @@
 #include "namefile/windows1252.h"
 
 namespace {
-
-// As large as the largest name file the window reads; more from a pipe is surely not a list of names.
-constexpr qint64 kMaxStandardInput = 64 * 1024 * 1024;
-
-QByteArray readStandardInput() {
-  QFile input;
-  if (!input.open(stdin, QIODevice::ReadOnly)) {
-    throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard input"));
-  }
-  QByteArray bytes = input.read(kMaxStandardInput + 1);
-  if (bytes.size() > kMaxStandardInput) {
-    throw WyrdlingError(ErrorNumber::PathFileAccessError, QStringLiteral("standard input is larger than 64 MB"));
-  }
-  return bytes;
-}
 
 // Today, or the day SOURCE_DATE_EPOCH names, so that a build or a test can make the same file again.
 QString learningDate() {

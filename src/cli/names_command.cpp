@@ -12,6 +12,7 @@
 #include "cli/name_parts.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
+#include "cli/standard_input.h"
 #include "common/wyrdling_error.h"
 #include "generator/random_source.h"
 #include "namefile/file_access.h"
@@ -80,7 +81,8 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
   try {
     // The window's reader, without LoadNameFile's record of the last file: a script leaves no trace.
     NameDocument document;
-    readNameFileText(document, decodeWindows1252(readWholeFile(request.path)));
+    const QByteArray bytes = request.path == QLatin1String("-") ? readStandardInput() : readWholeFile(request.path);
+    readNameFileText(document, decodeWindows1252(bytes));
     const NameParts parts(document, request.fixedParts, !request.keepCase);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {

@@ -87,7 +87,7 @@ NamesCommandLine::NamesCommandLine()
               QStringLiteral("Where --learn writes the name file (default: standard output)."),
               QStringLiteral("OUT-FILE")) {
   parser_.setApplicationDescription(kDescription);
-  parser_.addPositionalArgument(QStringLiteral("FILE.nam"), QStringLiteral("The name file to read."));
+  parser_.addPositionalArgument(QStringLiteral("FILE.nam"), QStringLiteral("The name file to read; - for standard input."));
   for (const QCommandLineOption* option : {&help_, &version_, &count_, &filter_, &min_, &max_, &seed_, &unique_,
                                            &first_, &middle_, &last_, &statistics_, &keepCase_, &learn_, &output_}) {
     parser_.addOption(*option);

@@ -108,6 +108,17 @@ TEST(NamesCommand, ReadsWindows1252AndPrintsUtf8) {
   EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("É"), QStringLiteral("É€"), QStringLiteral("€")}));
 }
 
+TEST(NamesCommand, ReadsANameFileFromStandardInputGivenAsDash) {
+  const QByteArray file = readWholeFile(fixture("lengths.nam"));
+  const ProgramRun piped = runNames(words("- -s 4 -n 30"), file);
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out, runNames(QStringList{fixture("lengths.nam")} + words("-s 4 -n 30")).out);
+  // An empty input is a name file without its markers: the reader's own error.
+  const ProgramRun empty = runNames(words("-"));
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, QStringLiteral("wyrdling-names: Error #62: Input past end of file\n"));
+}
+
 TEST(NamesCommand, UniquePrintsEachNameOnceAndSaysWhenTheListsHoldFewer) {
   // Ka, ri and on, each present or not: eight names, the empty one included, printed capitalised.
   const QStringList all = {QString(),         QStringLiteral("Ka"),   QStringLiteral("Kaon"),
