@@ -46,6 +46,9 @@ expect "" -n ""
 expect "" --first ""
 expect "Elves.nam Orcs.nam Rules" ""
 expect "Elves.nam" --unique E
+# An option whose value is a file of any kind completes every file.
+expect "Elves.nam Orcs.nam Rules notes.txt" --learn ""
+expect "notes.txt" --learn examples.txt -o n
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
 echo "the completion offers options, filter values and name files"
