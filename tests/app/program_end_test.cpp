@@ -50,12 +50,16 @@ protected:
 
 TEST_F(ProgramEnd, AnOpenInformationWindowKeepsTheProgramRunningAfterTheMainWindowCloses) {
   bool aboutOutlivedMain = false;
-  QTimer::singleShot(0, [&] { main->close(); });
-  QTimer::singleShot(200, [&] {
-    QWidget* about = visibleWindow("frmAbout");
-    aboutOutlivedMain = main.isNull() && about != nullptr;
-    if (about) about->close();
+  // Once the main window is gone (not after some time, which a busy machine may not keep to), the
+  // About window must still be there; closing it then ends the program.
+  QObject::connect(main, &QObject::destroyed, [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* about = visibleWindow("frmAbout");
+      aboutOutlivedMain = about != nullptr;
+      if (about) about->close();
+    });
   });
+  QTimer::singleShot(0, [&] { main->close(); });
 
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(aboutOutlivedMain);
