@@ -10,6 +10,7 @@
 #include "common/wyrdling_error.h"
 #include "generator/name_batch.h"
 #include "ui/entry_box.h"
+#include "ui/font_fit.h"
 #include "ui/part_list_box.h"
 #include "ui/text_box.h"
 #include "ui/twips.h"
@@ -100,6 +101,7 @@ void frmWyrdling::showDocument() {
 
 void frmWyrdling::Form_Activate() {
   cmdGenerate->setText(QStringLiteral("&Generate Names"));
+  fitButtonFont(cmdGenerate);
   lblFirst->setText(QStringLiteral("First"));
   lblMid->setText(QStringLiteral("Middle"));
   lblLast->setText(QStringLiteral("Last"));

@@ -104,7 +104,6 @@ void frmWyrdling::createControls() {
   paintWhiteOnBlack(txtGenName);
 
   fitEntryFont({txtFirst, txtMid, txtLast});
-  fitButtonFont(cmdGenerate);
   fitLinesFont(txtGenName, kBatchLines);
 
   // Labels take no focus, so Tab runs through the boxes, lists and button in this order.
