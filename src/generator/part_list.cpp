@@ -52,14 +52,38 @@ void sortByKeys(QStringList& entries, const std::vector<Key>& keys, Compare comp
   entries = std::move(sorted);
 }
 
+// An ASCII key with its first 16 bytes packed into two numbers, most significant first, so that most
+// comparisons are two integer compares; the weights are never 0, so a shorter key sorts first.
+struct PackedAsciiKey {
+  std::uint64_t head[2] = {0, 0};
+  std::string tail;  // the bytes past the 16th
+
+  explicit PackedAsciiKey(const std::string& key) {
+    for (std::size_t i = 0; i < key.size() && i < 16; ++i) {
+      head[i / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (56 - 8 * (i % 8));
+    }
+    if (key.size() > 16) tail = key.substr(16);
+  }
+
+  int compare(const PackedAsciiKey& other) const {
+    for (int i = 0; i < 2; ++i) {
+      if (head[i] != other.head[i]) return head[i] < other.head[i] ? -1 : 1;
+    }
+    return tail.compare(other.tail);
+  }
+};
+
 // The cheap ASCII keys when every entry has one; they order exactly as the collation keys do.
 bool sortByAsciiKeys(QStringList& entries) {
   if (!asciiOrder()) return false;
-  std::vector<std::string> keys(entries.size());
-  for (qsizetype i = 0; i < entries.size(); ++i) {
-    if (!asciiOrder()->key(entries[i], keys[i])) return false;
+  std::vector<PackedAsciiKey> keys;
+  keys.reserve(static_cast<std::size_t>(entries.size()));
+  std::string key;
+  for (const QString& entry : entries) {
+    if (!asciiOrder()->key(entry, key)) return false;
+    keys.emplace_back(key);
   }
-  sortByKeys(entries, keys, [](const std::string& a, const std::string& b) { return a.compare(b); });
+  sortByKeys(entries, keys, [](const PackedAsciiKey& a, const PackedAsciiKey& b) { return a.compare(b); });
   return true;
 }
 
@@ -82,9 +106,11 @@ bool partLess(const QString& a, const QString& b) {
 }
 
 std::int32_t partLength(const QString& text) {
-  std::int32_t length = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++length;
+  // Every code unit counts but the second half of a surrogate pair.
+  const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+  std::int32_t length = static_cast<std::int32_t>(text.size());
+  for (qsizetype i = 1; i < text.size(); ++i) {
+    if (QChar::isLowSurrogate(units[i]) && QChar::isHighSurrogate(units[i - 1])) --length;
   }
   return length;
 }
