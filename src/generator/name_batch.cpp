@@ -16,6 +16,18 @@ std::vector<long long> distinctLengths(const PartList& list) {
 
 }  // namespace
 
+void NameDrawer::packByteLengths() {
+  std::vector<std::uint8_t> bytes;
+  for (int list = 0; list < 3; ++list) {
+    byteOffsets_[list] = bytes.size();
+    for (int position = 0; position <= counts_[list]; ++position) {
+      if (lengths_[list][position] > 255) return;
+      bytes.push_back(static_cast<std::uint8_t>(lengths_[list][position]));
+    }
+  }
+  byteLengths_ = std::move(bytes);
+}
+
 bool NameDrawer::canPass(LengthRange range) const {
   const auto a = distinctLengths(*lists_[0]);
   const auto b = distinctLengths(*lists_[1]);

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "generator/length_filter.h"
 #include "generator/part_list.h"
@@ -44,7 +45,9 @@ public:
   NameDrawer(const PartList& first, const PartList& middle, const PartList& last)
       : lists_{&first, &middle, &last},
         counts_{first.count(), middle.count(), last.count()},
-        lengths_{first.lengths(), middle.lengths(), last.lengths()} {}
+        lengths_{first.lengths(), middle.lengths(), last.lengths()} {
+    packByteLengths();
+  }
 
   template <typename Random>
   PickedParts draw(Random& random) const {
@@ -60,12 +63,22 @@ public:
   }
 
   long long length(const PickedParts& picked) const {
+    if (!byteLengths_.empty()) {
+      const std::uint8_t* lengths = byteLengths_.data();
+      return static_cast<long long>(lengths[byteOffsets_[0] + picked.first]) +
+             lengths[byteOffsets_[1] + picked.middle] + lengths[byteOffsets_[2] + picked.last];
+    }
     return static_cast<long long>(lengths_[0][picked.first]) + lengths_[1][picked.middle] +
            lengths_[2][picked.last];
   }
 
   QString name(const PickedParts& picked) const {
-    return lists_[0]->at(picked.first) + lists_[1]->at(picked.middle) + lists_[2]->at(picked.last);
+    // Read in place: copying an entry would write to its shared reference count, a cache miss in a long list.
+    const QStringView first = part(0, picked.first), middle = part(1, picked.middle), last = part(2, picked.last);
+    QString name;
+    name.reserve(first.size() + middle.size() + last.size());
+    name.append(first).append(middle).append(last);
+    return name;
   }
 
   // Whether any candidate at all can pass: decided exactly from the lists' entry lengths,
@@ -73,6 +86,10 @@ public:
   bool canPass(LengthRange range) const;
 
 private:
+  QStringView part(int list, int position) const {
+    return position < counts_[list] ? QStringView(lists_[list]->entries()[position]) : QStringView();
+  }
+
   template <typename Random>
   int pick(int list, Random& random) const {
     if constexpr (requires { random.nextBits24(); }) {
@@ -83,8 +100,14 @@ private:
   }
 
   const PartList* lists_[3];
+  // The lengths as bytes, when every part is shorter than 256 characters: a quarter of the memory, so
+  // the candidate loop's random reads stay in the processor's nearer caches.
+  void packByteLengths();
+
   int counts_[3];
   const std::int32_t* lengths_[3];
+  std::vector<std::uint8_t> byteLengths_;  // the three lists' positions 0..count, one after another
+  std::size_t byteOffsets_[3] = {0, 0, 0};
 };
 
 enum class BatchOutcome {

@@ -127,6 +127,21 @@ TEST(NameBatch, RejectedCandidatesLeaveNoTraceAndTheBatchEndsAtTwenty) {
   EXPECT_EQ(source.draws(), 120u);  // 40 candidates: the batch stopped right after the twentieth acceptance
 }
 
+TEST(NameBatch, LengthsAreExactForShortPartsAndForPartsOfHundredsOfCharacters) {
+  const QString longPart(300, QLatin1Char('x'));
+  const PartList shortList = listOf({"ab", "cde"});
+  const PartList longList = listOf({"f", longPart});
+  for (const PartList* last : {&shortList, &longList}) {
+    const NameDrawer drawer(shortList, shortList, *last);
+    for (int first = 0; first <= 2; ++first) {
+      for (int position = 0; position <= 2; ++position) {
+        const PickedParts picked{first, 1, position};
+        ASSERT_EQ(drawer.length(picked), drawer.name(picked).size()) << first << ", " << position;
+      }
+    }
+  }
+}
+
 TEST(NameBatch, AllListsEmptyGiveTwentyEmptyNamesWhenTheFilterAllowsLengthZero) {
   const PartList empty;
   const NameDrawer drawer(empty, empty, empty);
