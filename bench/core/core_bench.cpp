@@ -10,7 +10,6 @@
 
 #include "generator/name_batch.h"
 #include "generator/random_source.h"
-#include "namefile/name_document.h"
 #include "namefile/name_file.h"
 
 namespace {
@@ -81,7 +80,7 @@ BENCHMARK(BM_UnattainableFilter)->Unit(benchmark::kMicrosecond);
 struct FullNameFile {
   QTemporaryDir folder;
   QString path = folder.path() + QStringLiteral("/Rules/full.nam");
-  NameDocument document;
+  NameFile document;
 
   FullNameFile() {
     QDir(folder.path()).mkpath(QStringLiteral("Rules"));
@@ -89,16 +88,15 @@ struct FullNameFile {
     for (NamePart part : kNameParts) {
       QStringList entries;
       for (int i = 0; i < PartList::kMaxEntries; ++i) entries << randomPart(random, 6, 12);
-      document.setEntries(part, entries);
+      document.list(part).assign(entries);
     }
-    SaveNameFile(document, folder.path(), path);
+    writeNameFile(path, document);
   }
 };
 
 void BM_LoadNameFile(benchmark::State& state) {
   FullNameFile file;
-  NameDocument document;
-  for (auto _ : state) LoadNameFile(document, file.folder.path(), QStringLiteral("/Rules/full.nam"));
+  for (auto _ : state) benchmark::DoNotOptimize(readNameFile(file.path));
   state.counters["bytes"] = double(QFileInfo(file.path).size());
 }
 BENCHMARK(BM_LoadNameFile)->Unit(benchmark::kMillisecond);
@@ -117,15 +115,14 @@ void BM_LoadUnsortedNameFile(benchmark::State& state) {
   QFile file(folder.path() + QStringLiteral("/Rules/unsorted.nam"));
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) state.SkipWithError("cannot write the file");
   file.close();
-  NameDocument document;
-  for (auto _ : state) LoadNameFile(document, folder.path(), QStringLiteral("/Rules/unsorted.nam"));
+  for (auto _ : state) benchmark::DoNotOptimize(readNameFile(file.fileName()));
   state.counters["bytes"] = double(text.size());
 }
 BENCHMARK(BM_LoadUnsortedNameFile)->Unit(benchmark::kMillisecond);
 
 void BM_SaveNameFile(benchmark::State& state) {
   FullNameFile file;
-  for (auto _ : state) SaveNameFile(file.document, file.folder.path(), file.path);
+  for (auto _ : state) writeNameFile(file.path, file.document);
 }
 BENCHMARK(BM_SaveNameFile)->Unit(benchmark::kMillisecond);
 

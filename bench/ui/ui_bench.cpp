@@ -50,7 +50,7 @@ void BM_StartupLoadHidden(benchmark::State& state) {
     wyd.close();
     auto* window = new frmWyrdling(dialogs, folder.path());
     window->Form_Load();
-    benchmark::DoNotOptimize(window->document().output().size());
+    benchmark::DoNotOptimize(window->session().output().size());
     state.PauseTiming();
     delete window;
     state.ResumeTiming();
@@ -88,8 +88,8 @@ void BM_GenerateClickToTextShown(benchmark::State& state) {
   window.show();
   QApplication::processEvents();
   for (auto _ : state) {
-    window.cmdGenerate->click();
-    window.txtGenName->repaint();
+    window.findChild<QPushButton*>("cmdGenerate")->click();
+    window.findChild<TextBox*>("txtGenName")->repaint();
   }
 }
 BENCHMARK(BM_GenerateClickToTextShown)->Unit(benchmark::kMicrosecond);

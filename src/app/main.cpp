@@ -1,6 +1,7 @@
 // Wyrdling starts with its splash window, which loads the main window hidden and hands over to it.
+// A name file given on the command line opens once the main window shows.
 #include <QApplication>
-#include <QDir>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QPointer>
 
@@ -8,6 +9,7 @@
 #include "app/information/platform_registry.h"
 #include "app/information/qt_program_starter.h"
 #include "app/splash_window.h"
+#include "common/program_folders.h"
 #include "common/program_info.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_dialogs.h"
@@ -15,12 +17,21 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(program_info::kTitle);
-  QApplication::setApplicationVersion(
-      QStringLiteral("%1.%2.%3").arg(program_info::kMajor).arg(program_info::kMinor).arg(program_info::kRevision));
+  QApplication::setApplicationVersion(program_info::versionNumbers());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
   QApplication::setDesktopFileName(QStringLiteral("wyrdling"));
 
-  const QString programFolder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+  QCommandLineParser commandLine;
+  commandLine.setApplicationDescription(QStringLiteral("Makes random names for role-playing games."));
+  commandLine.addHelpOption();
+  commandLine.addVersionOption();
+  commandLine.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A name file (.nam) to open."),
+                                    QStringLiteral("[file]"));
+  commandLine.process(application);
+
+  const ProgramFolders folders = ProgramFolders::ofThisProgram();
+  seedWorkFolder(folders);
+
   QtUserDialogs dialogs;
   const std::unique_ptr<SystemRegistry> registry = makeSystemRegistry();
   QtProgramStarter starter;
@@ -29,15 +40,18 @@ int main(int argc, char* argv[]) {
   QPointer<frmWyrdling> mainWindow;
   auto loadMainWindow = [&]() -> frmWyrdling& {
     if (!mainWindow) {
-      mainWindow = new frmWyrdling(dialogs, programFolder);
+      mainWindow = new frmWyrdling(dialogs, folders.work);
       mainWindow->setHelpCommands({[&] { informationWindows.openAbout(); }, [&] { informationWindows.openHelp(); },
                                    [&] { informationWindows.openRegister(); }});
       mainWindow->Form_Load();
+      if (!commandLine.positionalArguments().isEmpty()) {
+        mainWindow->setFileToOpen(commandLine.positionalArguments().constFirst());
+      }
     }
     return *mainWindow;
   };
 
-  auto* splash = new frmSplash(programFolder, loadMainWindow);
+  auto* splash = new frmSplash(loadMainWindow);
   splash->Form_Load();
   splash->show();
   return application.exec();

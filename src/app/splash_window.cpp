@@ -5,20 +5,18 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/distributor.h"
+#include "common/distributor.h"
 #include "app/information/form_controls.h"
 #include "app/information/program_texts.h"
 #include "common/program_info.h"
 #include "fonts.h"
 #include "ui/main_window.h"
 #include "ui/font_fit.h"
-#include "ui/public_vars.h"
 #include "ui/twips.h"
 
-frmSplash::frmSplash(const QString& programFolder, std::function<frmWyrdling&()> mainWindow, int showMilliseconds)
+frmSplash::frmSplash(std::function<frmWyrdling&()> mainWindow, int showMilliseconds)
     : FormWindow(QStringLiteral("frmSplash"), twipsSize(8970, 5520), QStringLiteral(":/pictures/splash.png"), nullptr,
                  Qt::SplashScreen | Qt::FramelessWindowHint),
-      programFolder_(programFolder),
       mainWindow_(std::move(mainWindow)),
       showMilliseconds_(showMilliseconds) {
   Timer1 = new QTimer(this);
@@ -58,8 +56,7 @@ void frmSplash::Form_Load() {
   }
   fitLabelFont({lblWarning});
 
-  basPublicVar::RulesPath = rulesPathFor(programFolder_);
-  mainWindow_().CommonDialog1.InitDir = basPublicVar::RulesPath;
+  mainWindow_();  // loads the main window, hidden: the last name file and a first batch are ready
 }
 
 void frmSplash::showEvent(QShowEvent* event) {
@@ -78,7 +75,7 @@ void frmSplash::Timer1_Timer() {
   frmWyrdling& main = mainWindow_();
   main.show();
   main.activateWindow();
-  QTimer::singleShot(0, &main, &frmWyrdling::showStartupNotice);
+  QTimer::singleShot(0, &main, &frmWyrdling::finishStartup);
   close();
 }
 

@@ -1,6 +1,6 @@
 // frmSplash, the start-up window: title, version, platforms, company and disclaimer. While it loads,
-// before anything shows, it sets RulesPath and loads the main window hidden; five seconds after it
-// is shown it shows the main window and closes itself.
+// before anything shows, it loads the main window hidden; five seconds after it is shown it shows
+// the main window and closes itself.
 #pragma once
 
 #include <QString>
@@ -19,8 +19,7 @@ public:
   static constexpr int kShowMilliseconds = 5000;
 
   // mainWindow loads the main window on its first call (running its Form_Load) and returns it.
-  frmSplash(const QString& programFolder, std::function<frmWyrdling&()> mainWindow,
-            int showMilliseconds = kShowMilliseconds);
+  explicit frmSplash(std::function<frmWyrdling&()> mainWindow, int showMilliseconds = kShowMilliseconds);
 
   void Form_Load();
   void Timer1_Timer();
@@ -39,7 +38,6 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  QString programFolder_;
   std::function<frmWyrdling&()> mainWindow_;
   int showMilliseconds_;
   bool finished_ = false;

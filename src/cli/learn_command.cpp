@@ -8,7 +8,6 @@
 #include "cli/names_options.h"
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
-#include "namefile/name_document.h"
 #include "namefile/name_file.h"
 #include "namefile/windows1252.h"
 
@@ -37,14 +36,14 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     if (names.isEmpty()) throw WyrdlingError(ErrorNumber::NoExampleNames, request.learnFrom);
 
     const LearnedLists lists = learnLists(names);
-    NameDocument document;
-    document.setHeader(QStringLiteral("Learned by wyrdling-names from %1 example names on %2.")
-                           .arg(names.size())
-                           .arg(learningDate()));
-    document.setEntries(NamePart::First, lists.first);
-    document.setEntries(NamePart::Middle, lists.middle);
-    document.setEntries(NamePart::Last, lists.last);
-    const QByteArray file = encodeWindows1252(nameFileText(document));
+    NameFile learned;
+    learned.header = QStringLiteral("Learned by wyrdling-names from %1 example names on %2.")
+                         .arg(names.size())
+                         .arg(learningDate());
+    learned.list(NamePart::First).assign(lists.first);
+    learned.list(NamePart::Middle).assign(lists.middle);
+    learned.list(NamePart::Last).assign(lists.last);
+    const QByteArray file = nameFileBytes(learned);
 
     if (request.output.isEmpty()) {
       if (std::fwrite(file.data(), 1, static_cast<std::size_t>(file.size()), out) != static_cast<std::size_t>(file.size()) ||

@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wyrdling-names"));
-  QCoreApplication::setApplicationVersion(
-      QStringLiteral("%1.%2.%3").arg(program_info::kMajor).arg(program_info::kMinor).arg(program_info::kRevision));
+  QCoreApplication::setApplicationVersion(program_info::versionNumbers());
 
   NamesCommandLine commandLine;
   const ParsedCommandLine parsed = commandLine.parse(QCoreApplication::arguments());

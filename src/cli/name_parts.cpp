@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "namefile/name_document.h"
+#include "namefile/name_file_value.h"
 
 namespace {
 
-std::array<PartList, 3> drawnLists(const NameDocument& document, const FixedParts& fixed) {
+std::array<PartList, 3> drawnLists(const NameFile& file, const FixedParts& fixed) {
   std::array<PartList, 3> lists;
   for (int part = 0; part < 3; ++part) {
-    if (!fixed[part]) lists[part] = document.list(kNameParts[part]);
+    if (!fixed[part]) lists[part] = file.list(kNameParts[part]);
   }
   return lists;
 }
@@ -21,8 +21,8 @@ int clampedToInt(long long value) {
 
 }  // namespace
 
-NameParts::NameParts(const NameDocument& document, const FixedParts& fixed, bool capitalise)
-    : lists_(drawnLists(document, fixed)), capitalise_(capitalise), drawer_(lists_[0], lists_[1], lists_[2]) {
+NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise)
+    : lists_(drawnLists(file, fixed)), capitalise_(capitalise), drawer_(lists_[0], lists_[1], lists_[2]) {
   for (int part = 0; part < 3; ++part) {
     fixed_[part] = fixed[part].has_value();
     if (fixed_[part]) {

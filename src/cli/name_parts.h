@@ -16,7 +16,7 @@
 #include "generator/part_list.h"
 #include "generator/pick_statistics.h"
 
-class NameDocument;
+struct NameFile;
 
 // The fixed texts of the first, middle and last part; an empty optional means the part is drawn.
 using FixedParts = std::array<std::optional<QString>, 3>;
@@ -24,7 +24,7 @@ using FixedParts = std::array<std::optional<QString>, 3>;
 class NameParts {
 public:
   // capitalise: print each name with its first letter in capitals (the window joins parts unchanged).
-  NameParts(const NameDocument& document, const FixedParts& fixed, bool capitalise = false);
+  NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise = false);
   NameParts(const NameParts&) = delete;
   NameParts& operator=(const NameParts&) = delete;
 

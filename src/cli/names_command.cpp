@@ -15,10 +15,7 @@
 #include "cli/standard_input.h"
 #include "common/wyrdling_error.h"
 #include "generator/random_source.h"
-#include "namefile/file_access.h"
-#include "namefile/name_document.h"
 #include "namefile/name_file.h"
-#include "namefile/windows1252.h"
 
 namespace {
 
@@ -79,11 +76,10 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
 int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
   if (!request.learnFrom.isEmpty()) return runLearnCommand(request, out, err);
   try {
-    // The window's reader, without LoadNameFile's record of the last file: a script leaves no trace.
-    NameDocument document;
-    const QByteArray bytes = request.path == QLatin1String("-") ? readStandardInput() : readWholeFile(request.path);
-    readNameFileText(document, decodeWindows1252(bytes));
-    const NameParts parts(document, request.fixedParts, !request.keepCase);
+    // The plain reader, without the window's record of the last file: a script leaves no trace.
+    const NameFile file =
+        request.path == QLatin1String("-") ? readNameFileBytes(readStandardInput()) : readNameFile(request.path);
+    const NameParts parts(file, request.fixedParts, !request.keepCase);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

@@ -26,10 +26,9 @@ const QString kDescription = QStringLiteral(
 
 // The four length filters of Wyrdling's Settings menu, by the names users know them by.
 std::optional<LengthRange> namedFilter(const QString& name) {
-  if (name == QLatin1String("8-10")) return lengthRange(LengthFilter::Len8_10);
-  if (name == QLatin1String("8-12")) return lengthRange(LengthFilter::Len8_12);
-  if (name == QLatin1String("8+")) return lengthRange(LengthFilter::Gr8);
-  if (name == QLatin1String("7-")) return lengthRange(LengthFilter::Less8);
+  for (const LengthFilterSetting& setting : kLengthFilters) {
+    if (name == setting.option) return setting.range;
+  }
   return std::nullopt;
 }
 

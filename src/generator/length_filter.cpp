@@ -1,19 +1,15 @@
 #include "generator/length_filter.h"
 
-LengthRange lengthRange(LengthFilter filter) {
-  switch (filter) {
-    case LengthFilter::None:
-      return {};
-    case LengthFilter::Len8_10:
-      return {8, 10};
-    case LengthFilter::Len8_12:
-      return {8, 12};
-    case LengthFilter::Gr8:
-      return {8, std::numeric_limits<int>::max()};
-    case LengthFilter::Less8:
-      return {0, 7};
+const LengthFilterSetting* lengthFilterSetting(LengthFilter filter) {
+  for (const LengthFilterSetting& setting : kLengthFilters) {
+    if (setting.filter == filter) return &setting;
   }
-  return {};
+  return nullptr;
+}
+
+LengthRange lengthRange(LengthFilter filter) {
+  const LengthFilterSetting* setting = lengthFilterSetting(filter);
+  return setting ? setting->range : LengthRange{};
 }
 
 LengthFilter toggledFilter(LengthFilter current, LengthFilter clicked) {

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "common/program_info.h"
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
-#include "namefile/last_file_record.h"
-#include "namefile/name_document.h"
 #include "namefile/record_reader.h"
 #include "namefile/windows1252.h"
 
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-// The length of "\Rules\", cut from the path for the caption.
-constexpr int kCaptionCut = 7;
 
 struct SectionEnd {
   QString marker;
@@ -34,15 +29,15 @@ const std::array<SectionEnd, 4> kSectionEnds = {{
     {QStringLiteral("[stop]"), QString()},
 }};
 
-// Collects one section and hands it to the document once: when the section ends or the read fails.
+// Collects one section and puts it in the file once: when the section ends or the read fails.
 class SectionCollector {
 public:
-  explicit SectionCollector(NameDocument& document) : document_(document) {}
+  explicit SectionCollector(NameFile& file) : file_(file) {}
 
   void add(const QString& record) {
     if (section_ == 0) {
-      header_ += record;
-      header_ += kLineEnd;
+      file_.header += record;
+      file_.header += kLineEnd;
       return;
     }
     if (entries_.size() >= PartList::kMaxEntries) throw WyrdlingError(ErrorNumber::ListFull);
@@ -50,50 +45,53 @@ public:
   }
 
   void finishSection() {
-    if (section_ == 0) {
-      document_.setHeader(header_);
-    } else {
-      document_.setEntries(kNameParts[section_ - 1], entries_);
+    if (section_ > 0) {
+      file_.list(kNameParts[section_ - 1]).assign(std::move(entries_));
       entries_.clear();
     }
     ++section_;
   }
 
 private:
-  NameDocument& document_;
+  NameFile& file_;
   int section_ = 0;
-  QString header_;
   QStringList entries_;
 };
 
 }  // namespace
 
-void readNameFileText(NameDocument& document, QStringView text) {
+NameFile readNameFileText(QStringView text) {
+  NameFile file;
   RecordReader reader(text);
-  SectionCollector collector(document);
+  SectionCollector collector(file);
   for (const SectionEnd& end : kSectionEnds) {
     try {
       for (QString record = reader.next(); !end.endsWith(record); record = reader.next()) {
         if (!record.startsWith(QLatin1Char('['))) collector.add(record);
       }
-    } catch (...) {
+    } catch (const WyrdlingError& error) {
       collector.finishSection();  // keep what was read of the section
-      throw;
+      throw NameFileReadPartly(error, std::move(file));
     }
     collector.finishSection();
   }
+  return file;
 }
 
-QString nameFileText(const NameDocument& document) {
+NameFile readNameFileBytes(const QByteArray& bytes) { return readNameFileText(decodeWindows1252(bytes)); }
+
+NameFile readNameFile(const QString& path) { return readNameFileBytes(readWholeFile(path)); }
+
+QString nameFileText(const NameFile& nameFile) {
   // Every text becomes a record: quote, text, quote, CR LF. They are copied straight into a text
   // sized once, several times faster than appending a hundred thousand small pieces.
   constexpr QStringView kOpen = u"\"";
   constexpr QStringView kClose = u"\"\r\n";
   auto forEachText = [&](auto&& visit) {
-    visit(document.header());
+    visit(nameFile.header);
     for (std::size_t section = 0; section < kNameParts.size(); ++section) {
       visit(kSectionEnds[section].marker);
-      for (const QString& entry : document.list(kNameParts[section]).entries()) visit(entry);
+      for (const QString& entry : nameFile.list(kNameParts[section]).entries()) visit(entry);
     }
     visit(kSectionEnds.back().marker);
   };
@@ -110,15 +108,6 @@ QString nameFileText(const NameDocument& document) {
   return file;
 }
 
-void LoadNameFile(NameDocument& document, const QString& programFolder, const QString& relativePath) {
-  document.setCaption(program_info::kTitle + QStringLiteral(" : ") + relativePath.mid(kCaptionCut));
-  for (NamePart part : kNameParts) document.clearList(part);
-  document.setHeader(QString());
-  readNameFileText(document, decodeWindows1252(readWholeFile(programFolder + relativePath)));
-  writeLastFileRecord(programFolder, relativePath);
-}
+QByteArray nameFileBytes(const NameFile& file) { return encodeWindows1252(nameFileText(file)); }
 
-void SaveNameFile(const NameDocument& document, const QString& programFolder, const QString& fullPath) {
-  writeFileAtomically(fullPath, encodeWindows1252(nameFileText(document)));
-  writeLastFileRecord(programFolder, fullPath.mid(programFolder.size()));
-}
+void writeNameFile(const QString& path, const NameFile& file) { writeFileAtomically(path, nameFileBytes(file)); }

@@ -6,20 +6,36 @@
 #include <QString>
 #include <QStringView>
 
-class NameDocument;
+#include "common/wyrdling_error.h"
+#include "namefile/name_file_value.h"
 
-// Fills the document's header and lists from a decoded name file, which they must already be empty
-// for. On a failure part-way (end of file before "[stop]", a list past its limit) the document
-// keeps, sorted, what was read, and the error is thrown.
-void readNameFileText(NameDocument& document, QStringView text);
+// A read that failed part-way (end of file before "[stop]", a list past its limit): the error, and
+// what was read up to it, sorted, which the window shows with the error report.
+class NameFileReadPartly : public WyrdlingError {
+public:
+  NameFileReadPartly(const WyrdlingError& error, NameFile partial)
+      : WyrdlingError(error), partial_(std::move(partial)) {}
 
-// The name file's text for the document: header, markers and entries as records.
-QString nameFileText(const NameDocument& document);
+  const NameFile& partial() const { return partial_; }
 
-// Retitles the window, empties the document and fills it from programFolder + relativePath;
-// once the file has been read to its "[stop]", records relativePath in the last-file record.
-void LoadNameFile(NameDocument& document, const QString& programFolder, const QString& relativePath);
+private:
+  NameFile partial_;
+};
 
-// Writes the document to fullPath (atomically); once written, records fullPath less the
-// program folder's length in the last-file record.
-void SaveNameFile(const NameDocument& document, const QString& programFolder, const QString& fullPath);
+// The name file in a decoded text. Throws NameFileReadPartly.
+NameFile readNameFileText(QStringView text);
+
+// The name file in the bytes of a file. Throws NameFileReadPartly.
+NameFile readNameFileBytes(const QByteArray& bytes);
+
+// The name file at path. Throws WyrdlingError when the file cannot be read (nothing was read), or
+// NameFileReadPartly.
+NameFile readNameFile(const QString& path);
+
+// The name file's text: header, markers and entries as records.
+QString nameFileText(const NameFile& file);
+// The bytes of the file that holds it.
+QByteArray nameFileBytes(const NameFile& file);
+
+// Writes the file atomically: a failure leaves an earlier file at path as it was. Throws WyrdlingError.
+void writeNameFile(const QString& path, const NameFile& file);

@@ -7,20 +7,18 @@
 
 namespace {
 
-void accept(CommonDialog& dialog, const std::optional<QString>& chosen) {
-  if (chosen) {
-    dialog.FileName = QDir::toNativeSeparators(*chosen);
-  } else if (dialog.CancelError) {
-    throw WyrdlingError(ErrorNumber::DialogCancelled);
-  }
+QString accept(const CommonDialog& dialog, const std::optional<QString>& chosen) {
+  if (chosen) return QDir::toNativeSeparators(*chosen);
+  if (dialog.CancelError) throw WyrdlingError(ErrorNumber::DialogCancelled);
+  return QString();
 }
 
 }  // namespace
 
-void CommonDialog::ShowOpen(UserDialogs& dialogs, QWidget* parent) {
-  accept(*this, dialogs.chooseFileToOpen(parent, Filter, InitDir));
+QString CommonDialog::ShowOpen(UserDialogs& dialogs, QWidget* parent) const {
+  return accept(*this, dialogs.chooseFileToOpen(parent, Filter, InitDir));
 }
 
-void CommonDialog::ShowSave(UserDialogs& dialogs, QWidget* parent) {
-  accept(*this, dialogs.chooseFileToSave(parent, Filter, InitDir));
+QString CommonDialog::ShowSave(UserDialogs& dialogs, QWidget* parent) const {
+  return accept(*this, dialogs.chooseFileToSave(parent, Filter, InitDir));
 }

@@ -11,11 +11,10 @@ class CommonDialog {
 public:
   QString Filter;
   QString InitDir;
-  QString FileName;
   bool CancelError = false;
 
-  // Each puts the chosen path in FileName. Throws WyrdlingError(DialogCancelled) on a cancel when
-  // CancelError is set.
-  void ShowOpen(UserDialogs& dialogs, QWidget* parent);
-  void ShowSave(UserDialogs& dialogs, QWidget* parent);
+  // Each returns the chosen path with native separators, or an empty path on a cancel without
+  // CancelError. Throws WyrdlingError(DialogCancelled) on a cancel when CancelError is set.
+  QString ShowOpen(UserDialogs& dialogs, QWidget* parent) const;
+  QString ShowSave(UserDialogs& dialogs, QWidget* parent) const;
 };

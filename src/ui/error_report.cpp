@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/distributor.h"
+#include "common/distributor.h"
 #include "common/wyrdling_error.h"
 #include "ui/user_dialogs.h"
 

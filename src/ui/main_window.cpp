@@ -8,7 +8,6 @@
 
 #include "common/program_info.h"
 #include "common/wyrdling_error.h"
-#include "generator/name_batch.h"
 #include "ui/entry_box.h"
 #include "ui/font_fit.h"
 #include "ui/part_list_box.h"
@@ -20,31 +19,21 @@ namespace {
 
 const QString kDialogFilter = QStringLiteral("(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*");
 
-// How the user knows each filter: its menu caption and what it means.
+// How the user knows a filter: its menu caption and what it means.
 QString filterDescription(LengthFilter filter) {
-  switch (filter) {
-    case LengthFilter::Less8:
-      return QStringLiteral("\"< 8 Char\" (7 characters or fewer)");
-    case LengthFilter::Gr8:
-      return QStringLiteral("\"> 8 Char\" (8 characters or more)");
-    case LengthFilter::Len8_10:
-      return QStringLiteral("\"8 > 10 Char\" (8 to 10 characters)");
-    case LengthFilter::Len8_12:
-      return QStringLiteral("\"8 > 12 Char\" (8 to 12 characters)");
-    case LengthFilter::None:
-      break;
-  }
-  return QStringLiteral("of the Settings menu");
+  const LengthFilterSetting* setting = lengthFilterSetting(filter);
+  if (!setting) return QStringLiteral("of the Settings menu");
+  return QStringLiteral("\"%1\" (%2)").arg(setting->shownCaption(), setting->meaning);
 }
 
 }  // namespace
 
-frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& programFolder, QWidget* parent)
+frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& workFolder, QWidget* parent)
     : FormWindow(QStringLiteral("frmWyrdling"), twipsSize(6390, 6855), QStringLiteral(":/pictures/main.gif"), parent,
                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
-      programFolder_(programFolder),
+      session_(workFolder),
       endProgram_([] { QCoreApplication::exit(0); }) {
   // Black behind the picture only: the menu bar keeps the desktop's own colours.
   clientArea()->setAutoFillBackground(true);
@@ -54,14 +43,15 @@ frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& programFolder, QWi
 
   createControls();
   createMenus();
-  showDocument();
+  showSession();
+  CommonDialog1.InitDir = session_.rulesPath();
 
   connect(cmdGenerate, &QPushButton::clicked, this, &frmWyrdling::cmdGenerate_Click);
   connect(mnuGenerate, &QAction::triggered, this, &frmWyrdling::mnuGenerate_Click);
-  connect(mnuSettingsLess8, &QAction::triggered, this, &frmWyrdling::mnuSettingsLess8_Click);
-  connect(mnuSettingsGr8, &QAction::triggered, this, &frmWyrdling::mnuSettingsGr8_Click);
-  connect(mnuSettings8_10, &QAction::triggered, this, &frmWyrdling::mnuSettings8_10_Click);
-  connect(mnuSettings8_12, &QAction::triggered, this, &frmWyrdling::mnuSettings8_12_Click);
+  connect(settingItem(LengthFilter::Less8), &QAction::triggered, this, &frmWyrdling::mnuSettingsLess8_Click);
+  connect(settingItem(LengthFilter::Gr8), &QAction::triggered, this, &frmWyrdling::mnuSettingsGr8_Click);
+  connect(settingItem(LengthFilter::Len8_10), &QAction::triggered, this, &frmWyrdling::mnuSettings8_10_Click);
+  connect(settingItem(LengthFilter::Len8_12), &QAction::triggered, this, &frmWyrdling::mnuSettings8_12_Click);
   connect(txtFirst, &EntryBox::keyPressed, this, &frmWyrdling::txtFirst_KeyPress);
   connect(txtMid, &EntryBox::keyPressed, this, &frmWyrdling::txtMid_KeyPress);
   connect(txtLast, &EntryBox::keyPressed, this, &frmWyrdling::txtLast_KeyPress);
@@ -80,23 +70,29 @@ frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& programFolder, QWi
 
 frmWyrdling::~frmWyrdling() = default;
 
-// Keeps the window's caption, boxes and check marks in step with the document, both ways for the
+QAction* frmWyrdling::settingItem(LengthFilter filter) const {
+  for (std::size_t i = 0; i < kLengthFilters.size(); ++i) {
+    if (kLengthFilters[i].filter == filter) return mnuSettings[i];
+  }
+  return nullptr;
+}
+
+// Keeps the window's caption, boxes and check marks in step with the session, both ways for the
 // editable boxes.
-void frmWyrdling::showDocument() {
-  setWindowTitle(document_.caption());
-  txtHeader->setCrLfText(document_.header());
-  txtGenName->setCrLfText(document_.output());
-  connect(&document_, &NameDocument::captionChanged, this, &QWidget::setWindowTitle);
-  connect(&document_, &NameDocument::headerChanged, txtHeader, &TextBox::setCrLfText);
-  connect(&document_, &NameDocument::outputChanged, txtGenName, &TextBox::setCrLfText);
-  connect(txtHeader, &TextBox::textChanged, this, [this] { document_.setHeader(txtHeader->crLfText()); });
-  connect(txtGenName, &TextBox::textChanged, this, [this] { document_.setOutput(txtGenName->crLfText()); });
-  connect(&document_, &NameDocument::filterChanged, this, [this](LengthFilter filter) {
-    mnuSettingsLess8->setChecked(filter == LengthFilter::Less8);
-    mnuSettingsGr8->setChecked(filter == LengthFilter::Gr8);
-    mnuSettings8_10->setChecked(filter == LengthFilter::Len8_10);
-    mnuSettings8_12->setChecked(filter == LengthFilter::Len8_12);
+void frmWyrdling::showSession() {
+  NameDocument& document = session_.document();
+  setWindowTitle(session_.caption());
+  txtHeader->setCrLfText(document.header());
+  txtGenName->setCrLfText(session_.output());
+  connect(&session_, &NameSession::captionChanged, this, &QWidget::setWindowTitle);
+  connect(&document, &NameDocument::headerChanged, txtHeader, &TextBox::setCrLfText);
+  connect(&session_, &NameSession::outputChanged, txtGenName, &TextBox::setCrLfText);
+  connect(txtHeader, &TextBox::textChanged, this, [this] { session_.document().setHeader(txtHeader->crLfText()); });
+  connect(txtGenName, &TextBox::textChanged, this, [this] { session_.setOutput(txtGenName->crLfText()); });
+  connect(&session_, &NameSession::filterChanged, this, [this](LengthFilter filter) {
+    for (std::size_t i = 0; i < kLengthFilters.size(); ++i) mnuSettings[i]->setChecked(kLengthFilters[i].filter == filter);
   });
+  connect(&session_, &NameSession::batchShortfall, this, &frmWyrdling::reportBatchShortfall);
 }
 
 void frmWyrdling::Form_Activate() {
@@ -112,16 +108,10 @@ void frmWyrdling::Form_Activate() {
   CommonDialog1.Filter = kDialogFilter;
 }
 
-void frmWyrdling::GenerateNames() {
-  const NameDrawer drawer(document_.list(NamePart::First), document_.list(NamePart::Middle),
-                          document_.list(NamePart::Last));
-  const BatchResult batch = makeBatch(drawer, lengthRange(document_.filter()), random_);
-  document_.setOutput(batch.text);
-  if (batch.outcome != BatchOutcome::Complete) reportBatchShortfall(batch);
-}
+void frmWyrdling::GenerateNames() { session_.GenerateNames(); }
 
 void frmWyrdling::reportBatchShortfall(const BatchResult& batch) {
-  const QString filter = filterDescription(document_.filter());
+  const QString filter = filterDescription(session_.filter());
   const QString text =
       batch.outcome == BatchOutcome::Unattainable
           ? QStringLiteral("No name made from these lists can pass the length filter %1, so no names were "
@@ -140,7 +130,7 @@ void frmWyrdling::cmdGenerate_Click() { GenerateNames(); }
 void frmWyrdling::mnuGenerate_Click() { GenerateNames(); }
 
 void frmWyrdling::changeFilter(LengthFilter clicked) {
-  document_.setFilter(toggledFilter(document_.filter(), clicked));
+  session_.setFilter(toggledFilter(session_.filter(), clicked));
 }
 
 void frmWyrdling::mnuSettingsLess8_Click() { changeFilter(LengthFilter::Less8); }
@@ -151,7 +141,7 @@ void frmWyrdling::mnuSettings8_12_Click() { changeFilter(LengthFilter::Len8_12);
 void frmWyrdling::addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii) {
   if (KeyAscii != 13) return;
   try {
-    document_.addEntry(part, box->text());
+    session_.document().addEntry(part, box->text());
   } catch (const WyrdlingError&) {
     // A full list keeps the typed text in the box, so nothing is lost.
     dialogs_.showMessage(this, program_info::kTitle,
@@ -172,7 +162,7 @@ void frmWyrdling::deleteSelectedEntry(NamePart part, PartListBox* list) {
   const int position = list->currentIndex().row();
   if (position < 0) return;
   if (dialogs_.askYesNo(this, QStringLiteral("Delete"), QStringLiteral("Delete Selected text ?"))) {
-    document_.removeEntry(part, position);
+    session_.document().removeEntry(part, position);
   }
 }
 

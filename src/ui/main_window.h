@@ -1,15 +1,17 @@
-// frmWyrdling, the main window: a thin view of the document (header, three part lists with their
-// entry boxes, Generate Names, the output box) with the File, Settings and Help menus.
+// frmWyrdling, the main window: a thin view of the session (header, three part lists with their
+// entry boxes, Generate Names, the output box) with the File, Settings and Help menus. Tests find
+// its controls by objectName.
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 
+#include "generator/length_filter.h"
 #include "generator/name_batch.h"
-#include "generator/random_source.h"
-#include "namefile/name_document.h"
 #include "ui/common_dialog.h"
 #include "ui/form_window.h"
+#include "ui/name_session.h"
 
 class EntryBox;
 class PartListBox;
@@ -31,10 +33,12 @@ public:
     std::function<void()> registration;
   };
 
-  frmWyrdling(UserDialogs& dialogs, const QString& programFolder, QWidget* parent = nullptr);
+  // workFolder holds the last-file record and the Rules folder the file dialogs start in.
+  frmWyrdling(UserDialogs& dialogs, const QString& workFolder, QWidget* parent = nullptr);
   ~frmWyrdling() override;
 
-  NameDocument& document() { return document_; }
+  NameSession& session() { return session_; }
+  NameDocument& document() { return session_.document(); }
 
   void setHelpCommands(HelpCommands commands) { helpCommands_ = std::move(commands); }
   // How Exit ends the program; tests replace it.
@@ -44,8 +48,11 @@ public:
 
   // Reads the last-file record, loads that file and makes a first batch, before the window shows.
   void Form_Load();
-  // Tells the user, once, when the recorded name file could not be opened at start-up.
-  void showStartupNotice();
+  // A name file given on the command line, opened once the window shows, as Open opens a file.
+  void setFileToOpen(const QString& path) { fileToOpen_ = path; }
+  // Once the window shows: tells what start-up could not do (a recorded name file that would not
+  // open), then opens the file given on the command line.
+  void finishStartup();
   void GenerateNames();
 
   void cmdGenerate_Click();
@@ -75,26 +82,23 @@ protected:
 private:
   void createControls();
   void createMenus();
-  void showDocument();
+  void showSession();
   void changeFilter(LengthFilter clicked);
   void addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii);
   void deleteSelectedEntry(NamePart part, PartListBox* list);
   void reportBatchShortfall(const BatchResult& batch);
-  // Runs a file command's steps; a cancel ends it silently, any other failure is reported.
+  // Runs a file command's steps; a cancel ends it silently, any other failure is reported. Either
+  // way, what the session has to tell follows.
   void runFileCommand(const QString& handlerName, const std::function<void()>& steps);
-  void setCaptionFromRulesPath();
-  // The bundled sample, or an empty document when even that will not load; true when it loaded.
-  bool loadSampleOrEmpty();
+  void showNotices();
+  QAction* settingItem(LengthFilter filter) const;
 
   UserDialogs& dialogs_;
-  QString programFolder_;
-  NameDocument document_;
-  ClockSeededRandom random_;
+  NameSession session_;
   HelpCommands helpCommands_;
   std::function<void()> endProgram_;
-  QString startupNotice_;
+  QString fileToOpen_;
 
-public:
   // The controls and menu items, named as the program knows them.
   EntryBox* txtFirst = nullptr;
   EntryBox* txtMid = nullptr;
@@ -115,10 +119,8 @@ public:
   QAction* mnuFileSaveAs = nullptr;
   QAction* mnuFileExit = nullptr;
   QAction* mnuGenerate = nullptr;
-  QAction* mnuSettingsLess8 = nullptr;
-  QAction* mnuSettingsGr8 = nullptr;
-  QAction* mnuSettings8_10 = nullptr;
-  QAction* mnuSettings8_12 = nullptr;
+  // The four length filters' items, in the order of kLengthFilters.
+  std::array<QAction*, kLengthFilters.size()> mnuSettings{};
   QAction* mnuHelpAbout = nullptr;
   QAction* mnuAboutHelp = nullptr;
   QAction* mnuAboutRegister = nullptr;

@@ -77,9 +77,10 @@ void frmWyrdling::createControls() {
   txtFirst = entryBox(client, QStringLiteral("txtFirst"), 120, QStringLiteral("First"));
   txtMid = entryBox(client, QStringLiteral("txtMid"), 1560, QStringLiteral("Middle"));
   txtLast = entryBox(client, QStringLiteral("txtLast"), 3000, QStringLiteral("Last"));
-  lstFirst = listBox(client, QStringLiteral("lstFirst"), 120, document_, NamePart::First, QStringLiteral("First"));
-  lstMid = listBox(client, QStringLiteral("lstMid"), 1560, document_, NamePart::Middle, QStringLiteral("Middle"));
-  lstLast = listBox(client, QStringLiteral("lstLast"), 3000, document_, NamePart::Last, QStringLiteral("Last"));
+  NameDocument& document = session_.document();
+  lstFirst = listBox(client, QStringLiteral("lstFirst"), 120, document, NamePart::First, QStringLiteral("First"));
+  lstMid = listBox(client, QStringLiteral("lstMid"), 1560, document, NamePart::Middle, QStringLiteral("Middle"));
+  lstLast = listBox(client, QStringLiteral("lstLast"), 3000, document, NamePart::Last, QStringLiteral("Last"));
 
   cmdGenerate = place(new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),
                       twipsRect(4440, 1920, 1815, 375), QString());
@@ -126,12 +127,9 @@ void frmWyrdling::createMenus() {
   mnuGenerate = item(file, QStringLiteral("mnuGenerate"), QStringLiteral("&Generate Names"));
 
   QMenu* settings = menu(menuBar, QStringLiteral("mnuSettings"), QStringLiteral("Se&ttings"));
-  mnuSettingsLess8 = item(settings, QStringLiteral("mnuSettingsLess8"), QStringLiteral("&< 8 Char"));
-  mnuSettingsGr8 = item(settings, QStringLiteral("mnuSettingsGr8"), QStringLiteral("&> 8 Char"));
-  mnuSettings8_10 = item(settings, QStringLiteral("mnuSettings8_10"), QStringLiteral("8 > 1&0 Char"));
-  mnuSettings8_12 = item(settings, QStringLiteral("mnuSettings8_12"), QStringLiteral("8 > 1&2 Char"));
-  for (QAction* setting : {mnuSettingsLess8, mnuSettingsGr8, mnuSettings8_10, mnuSettings8_12}) {
-    setting->setCheckable(true);
+  for (std::size_t i = 0; i < kLengthFilters.size(); ++i) {
+    mnuSettings[i] = item(settings, kLengthFilters[i].objectName, kLengthFilters[i].caption);
+    mnuSettings[i]->setCheckable(true);
   }
 
   QMenu* help = menu(menuBar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));

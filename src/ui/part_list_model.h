@@ -3,7 +3,7 @@
 
 #include <QAbstractListModel>
 
-#include "namefile/name_document.h"
+#include "ui/name_document.h"
 
 class PartListModel : public QAbstractListModel {
   Q_OBJECT

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(FirstShowTest, SplashHandsOverToAFinishedMainWindow) {
   QPointer<frmWyrdling> main;
-  auto* splash = new frmSplash(programFolder.path(), [&]() -> frmWyrdling& {
+  auto* splash = new frmSplash([&]() -> frmWyrdling& {
     if (!main) {
       main = new frmWyrdling(dialogs, programFolder.path());
       main->Form_Load();

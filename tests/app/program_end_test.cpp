@@ -32,7 +32,7 @@ protected:
     main = new frmWyrdling(dialogs, programFolder.path());
     main->setHelpCommands({[this] { informationWindows.openAbout(); }, {}, {}});
     main->show();
-    main->mnuHelpAbout->trigger();
+    main->findChild<QAction*>("mnuHelpAbout")->trigger();
     // Ends the event loop with a failure when the program did not end by itself; gone with the test.
     failsafe.setSingleShot(true);
     QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
@@ -67,7 +67,7 @@ TEST_F(ProgramEnd, AnOpenInformationWindowKeepsTheProgramRunningAfterTheMainWind
 
 TEST_F(ProgramEnd, ExitEndsAtOnceWhateverWindowsAreOpen) {
   main->document().addEntry(NamePart::First, "unsaved");
-  QTimer::singleShot(0, [&] { main->mnuFileExit->trigger(); });
+  QTimer::singleShot(0, [&] { main->findChild<QAction*>("mnuFileExit")->trigger(); });
 
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(dialogs.questions.isEmpty());

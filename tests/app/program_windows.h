@@ -23,7 +23,7 @@ public:
   ProgramWindows() {
     auto* main = new frmWyrdling(dialogs_, programFolder_.path());
     main->Form_Load();
-    auto* splash = new frmSplash(programFolder_.path(), [main]() -> frmWyrdling& { return *main; });
+    auto* splash = new frmSplash([main]() -> frmWyrdling& { return *main; });
     splash->Form_Load();
     windows_ = {splash, main, new frmAbout(dialogs_, registry_, starter_), new frmHelp(), new frmRegister()};
     for (FormWindow* window : windows_) window->show();

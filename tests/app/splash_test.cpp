@@ -11,19 +11,17 @@
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
-#include "ui/public_vars.h"
 
 namespace {
 
 class SplashTest : public testing::Test {
 protected:
   void SetUp() override {
-    splash = new frmSplash(programFolder.path(), [this]() -> frmWyrdling& {
+    splash = new frmSplash([this]() -> frmWyrdling& {
       if (!main) {
         ++loads;
         main = new frmWyrdling(dialogs, programFolder.path());
         main->Form_Load();
-        initDirWhenLoaded = main->CommonDialog1.InitDir;
       }
       return *main;
     }, 100);
@@ -39,17 +37,11 @@ protected:
   QPointer<frmSplash> splash;
   QPointer<frmWyrdling> main;
   int loads = 0;
-  QString initDirWhenLoaded = "not loaded";
 };
 
 }  // namespace
 
-TEST(RulesPath, AppendsTheRulesFolderWithOneSeparator) {
-  EXPECT_EQ(rulesPathFor("/opt/Names"), "/opt/Names/Rules/");
-  EXPECT_EQ(rulesPathFor("/"), "/Rules/");
-}
-
-TEST_F(SplashTest, LoadSetsTheTextsAndLoadsTheMainWindowHiddenBeforeSettingItsFolder) {
+TEST_F(SplashTest, LoadSetsTheTextsAndLoadsTheMainWindowHiddenWithItsDialogInTheRulesFolder) {
   splash->Form_Load();
   EXPECT_EQ(splash->lblVersion->text(), "Version 3.1.5");
   EXPECT_EQ(splash->lblProductName->text(), "Wyrdling");
@@ -60,12 +52,10 @@ TEST_F(SplashTest, LoadSetsTheTextsAndLoadsTheMainWindowHiddenBeforeSettingItsFo
             "Warning:\r\nThe use of this program is strictly for entertainment purposes only.Should any personal "
             "injury or electronic injury occur while running or attempting to run this program,the author assumes "
             "absolutely no responsibility whatsoever.");
-  EXPECT_EQ(basPublicVar::RulesPath, programFolder.path() + "/Rules/");
   ASSERT_EQ(loads, 1);
-  EXPECT_EQ(initDirWhenLoaded, QString());  // the folder is set after the main window has loaded
-  EXPECT_EQ(main->CommonDialog1.InitDir, basPublicVar::RulesPath);
+  EXPECT_EQ(main->CommonDialog1.InitDir, programFolder.path() + "/Rules/");
   EXPECT_FALSE(main->isVisible());
-  EXPECT_EQ(main->document().output(), QString("\r\n").repeated(20));  // no Rules folder: an empty document
+  EXPECT_EQ(main->session().output(), QString("\r\n").repeated(20));  // no Rules folder: an empty document
   EXPECT_EQ(splash->Timer1->isActive(), false);
 }
 

@@ -45,7 +45,7 @@ frmWyrdling& noMainWindow() { throw std::logic_error("the splash asked for the m
 
 const WindowPicture kWindows[] = {
     // The splash picture is 2 pixels larger than the client area: it just covers it.
-    {"frmSplash", [](Services& s) { return new frmSplash(s.programFolder.path(), noMainWindow); },
+    {"frmSplash", [](Services&) { return new frmSplash(noMainWindow); },
      ":/pictures/splash.png", {598, 368}, {600, 370}},
     // Only the top-left corner of the main picture shows.
     {"frmWyrdling", [](Services& s) { return new frmWyrdling(s.dialogs, s.programFolder.path()); },

@@ -11,17 +11,14 @@
 #include "generator/name_batch.h"
 #include "generator/random_source.h"
 #include "namefile/file_access.h"
-#include "namefile/name_document.h"
 #include "namefile/name_file.h"
-#include "namefile/windows1252.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
 // The names the window's own code draws from the file with a seeded source, for comparison.
 QString coreNames(const QString& path, std::uint64_t seed, int count, LengthRange range) {
-  NameDocument document;
-  readNameFileText(document, decodeWindows1252(readWholeFile(path)));
+  const NameFile document = readNameFile(path);
   const NameDrawer drawer(document.list(NamePart::First), document.list(NamePart::Middle),
                           document.list(NamePart::Last));
   ClockSeededRandom random;
@@ -87,8 +84,7 @@ TEST(NamesCommand, AFixedPartIsInEveryNameAndTakesNoDraw) {
   const ProgramRun run = runNames(QStringList{file} + words("-s 3 --first Zé --last x"));
   EXPECT_EQ(run.status, 0);
   // Only the middle part is drawn: one value of the source per name.
-  NameDocument document;
-  readNameFileText(document, decodeWindows1252(readWholeFile(file)));
+  const NameFile document = readNameFile(file);
   const PartList& middle = document.list(NamePart::Middle);
   ClockSeededRandom random;
   random.seed(3);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "common/wyrdling_error.h"
-#include "namefile/name_document.h"
 #include "namefile/name_file.h"
 #include "namefile/record_reader.h"
 #include "namefile/windows1252.h"
@@ -25,18 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error.number() != int(ErrorNumber::InputPastEndOfFile)) std::abort();
   }
 
-  NameDocument document;
-  for (NamePart part : kNameParts) document.clearList(part);
-  document.setHeader(QString());
+  NameFile file;
   try {
-    readNameFileText(document, text);
+    file = readNameFileText(text);
+  } catch (const NameFileReadPartly& partly) {
+    file = partly.partial();
   } catch (const WyrdlingError&) {
   }
   // What was read survives a save and reads back, list for list.
-  NameDocument reread;
-  reread.setHeader(QString());
   try {
-    readNameFileText(reread, nameFileText(document));
+    readNameFileText(nameFileText(file));
   } catch (const WyrdlingError&) {
   }
   return 0;

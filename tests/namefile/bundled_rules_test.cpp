@@ -11,7 +11,6 @@
 #include "generator/name_batch.h"
 #include "generator/random_source.h"
 #include "namefile/file_access.h"
-#include "namefile/name_document.h"
 #include "namefile/name_file.h"
 #include "namefile/windows1252.h"
 
@@ -75,16 +74,16 @@ QString nameOf(NamePart part) {
 class BundledNameFile : public testing::TestWithParam<QString> {
 protected:
   QString path() const { return kRulesFolder + QLatin1Char('/') + GetParam(); }
-  NameDocument document;
+  NameFile document;
 };
 
 TEST_P(BundledNameFile, LoadsToItsStopAndIsStoredAsTheProgramSavesIt) {
   const QByteArray bytes = readWholeFile(path());
   EXPECT_EQ(loneLineEndByte(bytes), -1) << "every line must end in CR LF";
   const QString text = decodeWindows1252(bytes);
-  ASSERT_NO_THROW(readNameFileText(document, text));
+  ASSERT_NO_THROW(document = readNameFileText(text));
 
-  EXPECT_FALSE(document.header().trimmed().isEmpty());
+  EXPECT_FALSE(document.header.trimmed().isEmpty());
   for (NamePart part : kNameParts) {
     const QStringList& entries = document.list(part).entries();
     EXPECT_GE(entries.size(), kMinimumEntries) << nameOf(part).toStdString() << " list";
@@ -105,7 +104,7 @@ TEST_P(BundledNameFile, LoadsToItsStopAndIsStoredAsTheProgramSavesIt) {
 }
 
 TEST_P(BundledNameFile, GivesFullBatchesUnderEveryLengthFilter) {
-  readNameFileText(document, decodeWindows1252(readWholeFile(path())));
+  document = readNameFile(path());
   const NameDrawer drawer(document.list(NamePart::First), document.list(NamePart::Middle),
                           document.list(NamePart::Last));
   for (LengthFilter filter : {LengthFilter::Len8_10, LengthFilter::Len8_12, LengthFilter::Gr8, LengthFilter::Less8}) {
@@ -131,7 +130,7 @@ TEST_P(BundledNameFile, EveryMiddlePartCanStartAName) {
     const qsizetype firstVowel = lower.indexOf(QRegularExpression(QStringLiteral("[aeiouyà-ÿ]")));
     return lower.left(firstVowel < 0 ? lower.size() : firstVowel);
   };
-  readNameFileText(document, decodeWindows1252(readWholeFile(path())));
+  document = readNameFile(path());
   QSet<QString> startsOfFirstParts;
   for (const QString& entry : document.list(NamePart::First).entries()) startsOfFirstParts.insert(onsetOf(entry));
   for (const QString& entry : document.list(NamePart::Middle).entries()) {
@@ -152,10 +151,9 @@ TEST(BundledNameFiles, TheSampleIsShippedWithCommentsThatExplainTheFormat) {
   ASSERT_TRUE(bundledFiles().contains(kSampleFile));
   const QString text = decodeWindows1252(readWholeFile(kRulesFolder + QLatin1Char('/') + kSampleFile));
   EXPECT_TRUE(kCommentRecord.match(text).hasMatch());
-  NameDocument document;
-  readNameFileText(document, text);
+  const NameFile document = readNameFileText(text);
   for (const char* marker : {"[first]", "[middle]", "[last]", "[stop]"}) {
-    EXPECT_TRUE(document.header().contains(QLatin1String(marker))) << "the header explains " << marker;
+    EXPECT_TRUE(document.header.contains(QLatin1String(marker))) << "the header explains " << marker;
   }
 }
 

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "common/wyrdling_error.h"
-#include "namefile/name_document.h"
 #include "namefile/name_file.h"
 #include "support/temporary_folder.h"
 
@@ -20,10 +19,10 @@ TEST(SaveFailure, AFileSizeLimitHitPartWayLeavesTheEarlierFileByteIdentical) {
   const QByteArray earlier = "\"earlier\"\r\n\"[first]\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
   writeBytes(target, earlier);
 
-  NameDocument document;
+  NameFile file;
   QStringList entries;
   for (int i = 0; i < 20000; ++i) entries << QStringLiteral("entry%1").arg(i);
-  document.setEntries(NamePart::First, entries);
+  file.list(NamePart::First).assign(entries);
 
   // The child process lowers its file size limit, as a nearly full disk would, and reports how the save ended.
   const pid_t child = fork();
@@ -34,7 +33,7 @@ TEST(SaveFailure, AFileSizeLimitHitPartWayLeavesTheEarlierFileByteIdentical) {
     setrlimit(RLIMIT_FSIZE, &limit);
     int outcome = 0;
     try {
-      SaveNameFile(document, folder.path(), target);
+      writeNameFile(target, file);
     } catch (const WyrdlingError& error) {
       outcome = error.number();
     }
@@ -45,5 +44,4 @@ TEST(SaveFailure, AFileSizeLimitHitPartWayLeavesTheEarlierFileByteIdentical) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save claimed success; 2: it failed with an unexpected number";
   EXPECT_EQ(fileBytes(target), earlier);
-  EXPECT_FALSE(QFile::exists(folder.path() + "/wyd.ini"));
 }

@@ -24,20 +24,20 @@ void clickRow(QAbstractItemView* list, int row) {
 TEST_F(MainWindowTest, EnterAddsTheTextUnchangedAtItsSortedPlaceAndEmptiesTheFocusedBox) {
   document().setEntries(NamePart::Middle, {"Cyr", "Ael"});
   showAndActivate();
-  window->txtMid->setFocus();
-  QTest::keyClicks(window->txtMid, "Bor");
-  EXPECT_EQ(shown(window->lstMid), QStringList({"Ael", "Cyr"}));  // typing alone adds nothing
-  QTest::keyClick(window->txtMid, Qt::Key_Return);
-  EXPECT_EQ(shown(window->lstMid), QStringList({"Ael", "Bor", "Cyr"}));
-  EXPECT_EQ(window->txtMid->text(), QString());
-  EXPECT_EQ(QApplication::focusWidget(), window->txtMid);
+  control<EntryBox>("txtMid")->setFocus();
+  QTest::keyClicks(control<EntryBox>("txtMid"), "Bor");
+  EXPECT_EQ(shown(control<PartListBox>("lstMid")), QStringList({"Ael", "Cyr"}));  // typing alone adds nothing
+  QTest::keyClick(control<EntryBox>("txtMid"), Qt::Key_Return);
+  EXPECT_EQ(shown(control<PartListBox>("lstMid")), QStringList({"Ael", "Bor", "Cyr"}));
+  EXPECT_EQ(control<EntryBox>("txtMid")->text(), QString());
+  EXPECT_EQ(QApplication::focusWidget(), control<EntryBox>("txtMid"));
 
-  QTest::keyClick(window->txtMid, Qt::Key_Enter);  // an empty box adds an empty entry at the top
-  QTest::keyClicks(window->txtMid, " Bor ");
-  QTest::keyClick(window->txtMid, Qt::Key_Return);
-  QTest::keyClicks(window->txtMid, "Bor");
-  QTest::keyClick(window->txtMid, Qt::Key_Return);
-  EXPECT_EQ(shown(window->lstMid), QStringList({"", " Bor ", "Ael", "Bor", "Bor", "Cyr"}));
+  QTest::keyClick(control<EntryBox>("txtMid"), Qt::Key_Enter);  // an empty box adds an empty entry at the top
+  QTest::keyClicks(control<EntryBox>("txtMid"), " Bor ");
+  QTest::keyClick(control<EntryBox>("txtMid"), Qt::Key_Return);
+  QTest::keyClicks(control<EntryBox>("txtMid"), "Bor");
+  QTest::keyClick(control<EntryBox>("txtMid"), Qt::Key_Return);
+  EXPECT_EQ(shown(control<PartListBox>("lstMid")), QStringList({"", " Bor ", "Ael", "Bor", "Bor", "Cyr"}));
   EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
@@ -46,15 +46,15 @@ TEST_F(MainWindowTest, YesRemovesExactlyTheClickedEntryNoKeepsItAndRemovalAsksNo
   showAndActivate();
 
   dialogs.yesNoAnswers = {false};
-  clickRow(window->lstFirst, 1);
+  clickRow(control<PartListBox>("lstFirst"), 1);
   EXPECT_EQ(dialogs.questions, QStringList{"Delete|Delete Selected text ?"});
-  EXPECT_EQ(shown(window->lstFirst), QStringList({"Ka", "Lo", "Mi"}));
-  EXPECT_EQ(window->lstFirst->currentIndex().row(), 1);
+  EXPECT_EQ(shown(control<PartListBox>("lstFirst")), QStringList({"Ka", "Lo", "Mi"}));
+  EXPECT_EQ(control<PartListBox>("lstFirst")->currentIndex().row(), 1);
 
   dialogs.yesNoAnswers = {true};
-  clickRow(window->lstFirst, 1);  // the entry already selected: asked again
+  clickRow(control<PartListBox>("lstFirst"), 1);  // the entry already selected: asked again
   EXPECT_EQ(dialogs.questions.size(), 2);
-  EXPECT_EQ(shown(window->lstFirst), QStringList({"Ka", "Mi"}));
+  EXPECT_EQ(shown(control<PartListBox>("lstFirst")), QStringList({"Ka", "Mi"}));
 
   document().setEntries(NamePart::First, {"Ra", "Su"});  // a reload moves the selection: no question
   EXPECT_EQ(dialogs.questions.size(), 2);
@@ -64,13 +64,13 @@ TEST_F(MainWindowTest, MovingTheSelectionWithTheKeyboardAsksForEachEntry) {
   document().setEntries(NamePart::Last, {"a", "b", "c"});
   showAndActivate();
   dialogs.yesNoAnswers = {false, false, false};
-  clickRow(window->lstLast, 0);
-  QTest::keyClick(window->lstLast, Qt::Key_Down);
-  QTest::keyClick(window->lstLast, Qt::Key_Down);
-  QTest::keyClick(window->lstLast, Qt::Key_Down);  // already at the last entry: no selection change
+  clickRow(control<PartListBox>("lstLast"), 0);
+  QTest::keyClick(control<PartListBox>("lstLast"), Qt::Key_Down);
+  QTest::keyClick(control<PartListBox>("lstLast"), Qt::Key_Down);
+  QTest::keyClick(control<PartListBox>("lstLast"), Qt::Key_Down);  // already at the last entry: no selection change
   EXPECT_EQ(dialogs.questions.size(), 3);
-  EXPECT_EQ(window->lstLast->currentIndex().row(), 2);
-  EXPECT_EQ(shown(window->lstLast), QStringList({"a", "b", "c"}));
+  EXPECT_EQ(control<PartListBox>("lstLast")->currentIndex().row(), 2);
+  EXPECT_EQ(shown(control<PartListBox>("lstLast")), QStringList({"a", "b", "c"}));
 }
 
 TEST_F(MainWindowTest, AFullListSaysSoAndKeepsTheTypedText) {
@@ -78,11 +78,11 @@ TEST_F(MainWindowTest, AFullListSaysSoAndKeepsTheTypedText) {
   for (int i = 0; i < PartList::kMaxEntries; ++i) full << QString::number(i);
   document().setEntries(NamePart::First, full);
   showAndActivate();
-  QTest::keyClicks(window->txtFirst, "Zed");
-  QTest::keyClick(window->txtFirst, Qt::Key_Return);
+  QTest::keyClicks(control<EntryBox>("txtFirst"), "Zed");
+  QTest::keyClick(control<EntryBox>("txtFirst"), Qt::Key_Return);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.messages[0].text.contains("32,767"));
   EXPECT_EQ(document().list(NamePart::First).count(), PartList::kMaxEntries);
-  EXPECT_EQ(window->txtFirst->text(), "Zed");
-  EXPECT_EQ(window->lstFirst->model()->rowCount(), PartList::kMaxEntries);
+  EXPECT_EQ(control<EntryBox>("txtFirst")->text(), "Zed");
+  EXPECT_EQ(control<PartListBox>("lstFirst")->model()->rowCount(), PartList::kMaxEntries);
 }

@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "support/qt_printing.h"
@@ -35,6 +39,14 @@ protected:
   }
 
   NameDocument& document() { return window->document(); }
+  NameSession& session() { return window->session(); }
+  // A control or menu item of the window, by its objectName.
+  template <typename Control>
+  Control* control(const char* name) const {
+    Control* found = window->findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
 
   QTemporaryDir programFolder;
   ScriptedDialogs dialogs;

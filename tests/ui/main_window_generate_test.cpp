@@ -15,41 +15,41 @@ QStringList names(const QString& output) {
 }  // namespace
 
 TEST_F(MainWindowTest, SettingsItemsToggleOneCheckMarkAndLeaveTheNamesAlone) {
-  document().setOutput("kept\r\n");
+  session().setOutput("kept\r\n");
   struct Step {
     QAction* clicked;
     LengthFilter filter;
   };
   const Step steps[] = {
-      {window->mnuSettingsGr8, LengthFilter::Gr8},      {window->mnuSettings8_10, LengthFilter::Len8_10},
-      {window->mnuSettings8_10, LengthFilter::None},    {window->mnuSettingsLess8, LengthFilter::Less8},
-      {window->mnuSettings8_12, LengthFilter::Len8_12}, {window->mnuSettings8_12, LengthFilter::None},
+      {control<QAction>("mnuSettingsGr8"), LengthFilter::Gr8},      {control<QAction>("mnuSettings8_10"), LengthFilter::Len8_10},
+      {control<QAction>("mnuSettings8_10"), LengthFilter::None},    {control<QAction>("mnuSettingsLess8"), LengthFilter::Less8},
+      {control<QAction>("mnuSettings8_12"), LengthFilter::Len8_12}, {control<QAction>("mnuSettings8_12"), LengthFilter::None},
   };
   for (const Step& step : steps) {
     step.clicked->trigger();
-    EXPECT_EQ(document().filter(), step.filter);
-    EXPECT_EQ(window->mnuSettingsLess8->isChecked(), step.filter == LengthFilter::Less8);
-    EXPECT_EQ(window->mnuSettingsGr8->isChecked(), step.filter == LengthFilter::Gr8);
-    EXPECT_EQ(window->mnuSettings8_10->isChecked(), step.filter == LengthFilter::Len8_10);
-    EXPECT_EQ(window->mnuSettings8_12->isChecked(), step.filter == LengthFilter::Len8_12);
+    EXPECT_EQ(session().filter(), step.filter);
+    EXPECT_EQ(control<QAction>("mnuSettingsLess8")->isChecked(), step.filter == LengthFilter::Less8);
+    EXPECT_EQ(control<QAction>("mnuSettingsGr8")->isChecked(), step.filter == LengthFilter::Gr8);
+    EXPECT_EQ(control<QAction>("mnuSettings8_10")->isChecked(), step.filter == LengthFilter::Len8_10);
+    EXPECT_EQ(control<QAction>("mnuSettings8_12")->isChecked(), step.filter == LengthFilter::Len8_12);
   }
-  EXPECT_EQ(window->txtGenName->crLfText(), "kept\r\n");
+  EXPECT_EQ(control<TextBox>("txtGenName")->crLfText(), "kept\r\n");
 }
 
 TEST_F(MainWindowTest, GenerateNamesReplacesTheOutputWithTwentyNamesThatPassTheFilter) {
   document().setEntries(NamePart::First, {"Ka", "Lorimar"});
   document().setEntries(NamePart::Middle, {"ri"});
   document().setEntries(NamePart::Last, {"on", "dell"});
-  window->txtGenName->setPlainText("typed by the user");
-  window->cmdGenerate->click();
-  EXPECT_EQ(names(window->txtGenName->crLfText()).size(), 20);
+  control<TextBox>("txtGenName")->setPlainText("typed by the user");
+  control<QPushButton>("cmdGenerate")->click();
+  EXPECT_EQ(names(control<TextBox>("txtGenName")->crLfText()).size(), 20);
 
-  window->mnuSettingsGr8->trigger();
-  window->mnuGenerate->trigger();
-  const QStringList batch = names(document().output());
+  control<QAction>("mnuSettingsGr8")->trigger();
+  control<QAction>("mnuGenerate")->trigger();
+  const QStringList batch = names(session().output());
   ASSERT_EQ(batch.size(), 20);
   for (const QString& name : batch) EXPECT_GE(name.size(), 8) << name.toStdString();
-  EXPECT_EQ(window->txtGenName->crLfText(), document().output());
+  EXPECT_EQ(control<TextBox>("txtGenName")->crLfText(), session().output());
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -61,24 +61,24 @@ TEST_F(MainWindowTest, EnterOrSpaceOnTheFocusedButtonMakesNames) {
   auto* button = window->findChild<QPushButton*>("cmdGenerate");
   button->setFocus();
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-    document().setOutput(QString());
+    session().setOutput(QString());
     QTest::keyClick(button, key);
-    EXPECT_EQ(names(document().output()).size(), 20) << key;
+    EXPECT_EQ(names(session().output()).size(), 20) << key;
   }
 }
 
 TEST_F(MainWindowTest, AnUnattainableFilterTellsTheUserWhichFilterAndMakesNoNames) {
   document().setEntries(NamePart::First, {"Ka"});
-  window->mnuSettings8_10->trigger();
-  window->cmdGenerate->click();
+  control<QAction>("mnuSettings8_10")->trigger();
+  control<QPushButton>("cmdGenerate")->click();
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.messages[0].text.contains("8 > 10 Char")) << dialogs.messages[0].text.toStdString();
-  EXPECT_EQ(document().output(), QString());
+  EXPECT_EQ(session().output(), QString());
 }
 
 TEST_F(MainWindowTest, ExitEndsTheProgramWithoutAsking) {
   document().addEntry(NamePart::First, "unsaved");
-  window->mnuFileExit->trigger();
+  control<QAction>("mnuFileExit")->trigger();
   EXPECT_EQ(endings, 1);
   EXPECT_TRUE(dialogs.questions.isEmpty());
   EXPECT_TRUE(dialogs.messages.empty());

@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAndTabRunsInItsOrder) {
     EXPECT_EQ(widget->parentWidget(), window->clientArea()) << control.name;
   }
   EXPECT_EQ(window->clientArea()->size(), QSize(426, 457));
-  EXPECT_EQ(window->clientArea()->y(), window->menuBar->height());
+  EXPECT_EQ(window->clientArea()->y(), control<QMenuBar>("menuBar")->height());
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAndTabRunsInItsOrder) {
   showAndActivate();
   const QStringList order = {"txtFirst", "txtMid", "txtLast", "lstFirst", "lstMid",
                              "lstLast", "cmdGenerate", "txtHeader", "txtGenName", "txtFirst"};
-  window->txtFirst->setFocus();
+  control<EntryBox>("txtFirst")->setFocus();
   QStringList visited = {QApplication::focusWidget()->objectName()};
   for (int i = 1; i < order.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithExactCaptionsAndNoMarks) {
       "  mnuHelpAbout &About", "  mnuAboutHelp &Information", "  mnuAboutRegister &Register",
   };
   QStringList tree;
-  for (QAction* top : window->menuBar->actions()) {
+  for (QAction* top : control<QMenuBar>("menuBar")->actions()) {
     tree << top->menu()->objectName() + " " + top->text();
     for (QAction* item : top->menu()->actions()) {
       tree << "  " + item->objectName() + " " + (item->isSeparator() ? QStringLiteral("-") : item->text());
@@ -68,27 +68,27 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithExactCaptionsAndNoMarks) {
 
 TEST_F(MainWindowTest, ActivationSetUpReplacesTheCreationTexts) {
   EXPECT_EQ(window->windowTitle(), "MyApp");
-  EXPECT_EQ(window->txtFirst->text(), "txtFirst");
-  EXPECT_EQ(window->txtMid->text(), "txtMid");
-  EXPECT_EQ(window->cmdGenerate->text(), "cmd&Generate");
-  EXPECT_EQ(window->txtHeader->crLfText(),
+  EXPECT_EQ(control<EntryBox>("txtFirst")->text(), "txtFirst");
+  EXPECT_EQ(control<EntryBox>("txtMid")->text(), "txtMid");
+  EXPECT_EQ(control<QPushButton>("cmdGenerate")->text(), "cmd&Generate");
+  EXPECT_EQ(control<TextBox>("txtHeader")->crLfText(),
             "File Name\r\nAuthor Name\r\nDescription 1\r\nDescription 2\r\nDescription 3\r\nDescription 4\r\n");
-  EXPECT_EQ(window->txtGenName->crLfText(), QString());
+  EXPECT_EQ(control<TextBox>("txtGenName")->crLfText(), QString());
   EXPECT_FALSE(window->CommonDialog1.CancelError);
 
   showAndActivate();
-  EXPECT_EQ(window->txtFirst->text(), QString());
-  EXPECT_EQ(window->txtMid->text(), QString());
-  EXPECT_EQ(window->txtLast->text(), QString());
-  EXPECT_EQ(window->cmdGenerate->text(), "&Generate Names");
-  EXPECT_EQ(window->lblMid->text(), "Middle");
+  EXPECT_EQ(control<EntryBox>("txtFirst")->text(), QString());
+  EXPECT_EQ(control<EntryBox>("txtMid")->text(), QString());
+  EXPECT_EQ(control<EntryBox>("txtLast")->text(), QString());
+  EXPECT_EQ(control<QPushButton>("cmdGenerate")->text(), "&Generate Names");
+  EXPECT_EQ(control<QLabel>("lblMid")->text(), "Middle");
   EXPECT_TRUE(window->CommonDialog1.CancelError);
   EXPECT_EQ(window->CommonDialog1.Filter, "(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*");
 }
 
 TEST_F(MainWindowTest, ActivationRunsAfterAnotherProgramWindowButNotAfterADialog) {
   showAndActivate();
-  window->txtFirst->setText("typed");
+  control<EntryBox>("txtFirst")->setText("typed");
 
   // A message box (any dialog that is not one of the program's windows) comes and goes.
   auto* box = new QDialog(window);
@@ -97,13 +97,13 @@ TEST_F(MainWindowTest, ActivationRunsAfterAnotherProgramWindowButNotAfterADialog
   activate(box);
   box->close();
   activate(window);
-  EXPECT_EQ(window->txtFirst->text(), "typed");
+  EXPECT_EQ(control<EntryBox>("txtFirst")->text(), "typed");
 
   // Another window of the program becomes active, then the main window again.
   auto* other = new FormWindow("frmOther", QSize(50, 50), QString());
   other->show();
   activate(other);
   activate(window);
-  EXPECT_EQ(window->txtFirst->text(), QString());
+  EXPECT_EQ(control<EntryBox>("txtFirst")->text(), QString());
   other->close();
 }

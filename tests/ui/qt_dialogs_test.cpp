@@ -54,7 +54,6 @@ TEST(QtDialogs, ACancelledFileDialogFailsWithErrorNumber32755) {
   CommonDialog dialog;
   dialog.CancelError = true;
   dialog.Filter = "(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*";
-  dialog.FileName = "kept";
   QString filters;
   QStringList typeList;
   whenShown<QFileDialog>([&](QFileDialog* shown) {

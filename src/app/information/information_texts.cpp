@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "app/distributor.h"
+#include "common/distributor.h"
 #include "common/program_info.h"
 
 namespace {

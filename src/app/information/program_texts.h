@@ -7,10 +7,7 @@
 
 // "Version 3.1.5": major, minor and revision number.
 inline QString versionText() {
-  return QStringLiteral("Version %1.%2.%3")
-      .arg(program_info::kMajor)
-      .arg(program_info::kMinor)
-      .arg(program_info::kRevision);
+  return QStringLiteral("Version ") + program_info::versionNumbers();
 }
 
 // The disclaimer; its three sentences follow each other without a space, as the program has always shown them.

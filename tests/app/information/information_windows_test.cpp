@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "app/distributor.h"
+#include "common/distributor.h"
 #include "app/information/about_window.h"
 #include "scripted_registry.h"
 #include "scripted_starter.h"

@@ -1,34 +1,26 @@
-#include "namefile/name_document.h"
+#include "ui/name_document.h"
 
 #include "common/wyrdling_error.h"
 
 const QString NameDocument::kInitialHeader = QStringLiteral(
     "File Name\r\nAuthor Name\r\nDescription 1\r\nDescription 2\r\nDescription 3\r\nDescription 4\r\n");
 
-NameDocument::NameDocument(QObject* parent) : QObject(parent) {}
+NameDocument::NameDocument(QObject* parent) : QObject(parent) { file_.header = kInitialHeader; }
 
-void NameDocument::setCaption(const QString& caption) {
-  caption_ = caption;
-  emit captionChanged(caption_);
+void NameDocument::replace(NameFile file) {
+  for (NamePart part : kNameParts) emit listAboutToBeReset(part);
+  file_ = std::move(file);
+  for (NamePart part : kNameParts) emit listReset(part);
+  emit headerChanged(file_.header);
 }
 
 void NameDocument::setHeader(const QString& header) {
-  header_ = header;
-  emit headerChanged(header_);
-}
-
-void NameDocument::setOutput(const QString& output) {
-  output_ = output;
-  emit outputChanged(output_);
-}
-
-void NameDocument::setFilter(LengthFilter filter) {
-  filter_ = filter;
-  emit filterChanged(filter_);
+  file_.header = header;
+  emit headerChanged(file_.header);
 }
 
 int NameDocument::addEntry(NamePart part, const QString& entry) {
-  PartList& list = lists_[index(part)];
+  PartList& list = file_.list(part);
   if (list.isFull()) throw WyrdlingError(ErrorNumber::ListFull);
   const int position = list.sortedPosition(entry);
   emit entryAboutToBeInserted(part, position);
@@ -38,7 +30,7 @@ int NameDocument::addEntry(NamePart part, const QString& entry) {
 }
 
 void NameDocument::removeEntry(NamePart part, int position) {
-  PartList& list = lists_[index(part)];
+  PartList& list = file_.list(part);
   if (position < 0 || position >= list.count()) return;
   emit entryAboutToBeRemoved(part, position);
   list.removeAt(position);
@@ -47,7 +39,7 @@ void NameDocument::removeEntry(NamePart part, int position) {
 
 void NameDocument::clearList(NamePart part) {
   emit listAboutToBeReset(part);
-  lists_[index(part)].clear();
+  file_.list(part).clear();
   emit listReset(part);
 }
 
@@ -55,6 +47,6 @@ void NameDocument::setEntries(NamePart part, const QStringList& entries) {
   PartList sorted;
   sorted.assign(entries);  // may throw; the list stays as it was then
   emit listAboutToBeReset(part);
-  lists_[index(part)] = std::move(sorted);
+  file_.list(part) = std::move(sorted);
   emit listReset(part);
 }

@@ -1,0 +1,71 @@
+#include "common/program_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "common/program_info.h"
+
+QString rulesPathFor(const QString& folder) {
+  const QString separator = QDir::separator();
+  const QString base = folder.endsWith(separator) ? folder : folder + separator;
+  return base + QStringLiteral("Rules") + separator;
+}
+
+QString programFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+
+QString userDataFolder() {
+  // The command-line companion has a name of its own but shares the window program's files.
+  const QString running = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(program_info::kTitle);
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QCoreApplication::setApplicationName(running);
+  return QDir::toNativeSeparators(folder);
+}
+
+bool canWriteIn(const QString& folder) {
+  // Trying is the only answer that holds for permission bits, access lists and read-only mounts.
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("wyrdling-probe-XXXXXX")));
+  return probe.open();
+}
+
+QStringList bundledRulesCandidates(const QString& programFolder) {
+  const QDir program(programFolder);
+  return {QDir::toNativeSeparators(program.filePath(QStringLiteral("Rules"))),
+          QDir::toNativeSeparators(QDir::cleanPath(program.filePath(QStringLiteral("../share/wyrdling/Rules"))))};
+}
+
+ProgramFolders ProgramFolders::forProgramIn(const QString& programFolder, const QString& dataFolder) {
+  ProgramFolders folders;
+  folders.program = programFolder;
+  for (const QString& candidate : bundledRulesCandidates(programFolder)) {
+    if (QFileInfo(candidate).isDir()) {
+      folders.bundledRules = candidate;
+      break;
+    }
+  }
+  const bool portable = folders.bundledRules == bundledRulesCandidates(programFolder).constFirst();
+  folders.work = portable && canWriteIn(programFolder) ? programFolder : dataFolder;
+  return folders;
+}
+
+QStringList seedWorkFolder(const ProgramFolders& folders) {
+  QStringList failed;
+  const QDir rules(rulesPathFor(folders.work));
+  if (folders.work == folders.program || folders.bundledRules.isEmpty() || rules.exists()) return failed;
+  if (!rules.mkpath(QStringLiteral("."))) return {rules.path()};
+  const QDir bundled(folders.bundledRules);
+  for (const QString& name : bundled.entryList(QDir::Files)) {
+    // copy() never replaces a file, so a name file of the user's stays as it is.
+    if (rules.exists(name)) continue;
+    if (!QFile::copy(bundled.filePath(name), rules.filePath(name))) {
+      failed << name;
+      continue;
+    }
+    // The copy is the user's to edit, whatever the installed file's permissions were.
+    QFile::setPermissions(rules.filePath(name), QFile::permissions(rules.filePath(name)) | QFile::WriteOwner);
+  }
+  return failed;
+}

@@ -1,0 +1,39 @@
+// Where the program's files are: the program folder, the per-user data folder, the sample name
+// files shipped with the program, and the work folder that holds the last-file record and the
+// user's name files. A portable copy (the executable with a Rules folder beside it, which its user
+// may write) works in its own folder; an installed program works in the per-user data folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The Rules folder of a folder: "Rules" and a separator appended, with one separator between them
+// unless the folder is a drive's root and already ends in one.
+QString rulesPathFor(const QString& folder);
+
+// The running program's folder, with native separators.
+QString programFolder();
+// The per-user data folder of Wyrdling, the same for every program of the package.
+QString userDataFolder();
+// Whether a new file can be made in folder by this user.
+bool canWriteIn(const QString& folder);
+
+struct ProgramFolders {
+  QString program;
+  // Holds wyd.ini and the Rules folder the file dialogs start in.
+  QString work;
+  // The sample name files shipped with the program; empty when there are none.
+  QString bundledRules;
+
+  // The folders of a program in programFolder, falling back on dataFolder.
+  static ProgramFolders forProgramIn(const QString& programFolder, const QString& dataFolder);
+  static ProgramFolders ofThisProgram() { return forProgramIn(programFolder(), userDataFolder()); }
+};
+
+// The places where the samples may be: Rules beside the executable (a build or a portable copy),
+// then share/wyrdling/Rules of an installation prefix.
+QStringList bundledRulesCandidates(const QString& programFolder);
+
+// On the first start in a work folder that is not the program's own, copies the bundled samples to
+// its Rules folder, never over a file already there. Returns the names it could not copy.
+QStringList seedWorkFolder(const ProgramFolders& folders);

@@ -1,0 +1,172 @@
+#include "ui/name_session.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/program_folders.h"
+#include "common/program_info.h"
+#include "common/wyrdling_error.h"
+#include "namefile/last_file_record.h"
+#include "namefile/name_file.h"
+#include "ui/record_paths.h"
+
+namespace {
+
+// A load's caption leaves out the first seven characters of a relative record, the length of
+// "\Rules\", so a file in the Rules folder is captioned by its bare name.
+constexpr int kLoadCaptionCut = 7;
+
+QString captionFor(const QString& name) { return program_info::kTitle + QStringLiteral(" : ") + name; }
+
+QString sampleRecord() {
+  const QString separator = QDir::separator();
+  return separator + QStringLiteral("Rules") + separator + QStringLiteral("Rules.nam");
+}
+
+}  // namespace
+
+NameSession::NameSession(const QString& workFolder, QObject* parent)
+    : QObject(parent),
+      workFolder_(workFolder),
+      rulesPath_(rulesPathFor(workFolder)),
+      caption_(QStringLiteral("MyApp")) {}
+
+void NameSession::setCaption(const QString& caption) {
+  caption_ = caption;
+  emit captionChanged(caption_);
+}
+
+void NameSession::setOutput(const QString& output) {
+  output_ = output;
+  emit outputChanged(output_);
+}
+
+void NameSession::setFilter(LengthFilter filter) {
+  filter_ = filter;
+  emit filterChanged(filter_);
+}
+
+void NameSession::GenerateNames() {
+  const NameDrawer drawer(document_.list(NamePart::First), document_.list(NamePart::Middle),
+                          document_.list(NamePart::Last));
+  const BatchResult batch = makeBatch(drawer, lengthRange(filter_), random_);
+  setOutput(batch.text);
+  if (batch.outcome != BatchOutcome::Complete) emit batchShortfall(batch);
+}
+
+QString NameSession::shownName(const QString& fullPath) const {
+  if (fullPath.isEmpty() || isInsideFolder(workFolder_, fullPath)) return fullPath.mid(rulesPath_.size());
+  return QDir::toNativeSeparators(fullPath);
+}
+
+void NameSession::LoadNameFile(const QString& record) {
+  const QString path = pathOfRecord(workFolder_, record);
+  const QString caption =
+      captionFor(isAbsoluteRecord(record) ? QDir::toNativeSeparators(path) : record.mid(kLoadCaptionCut));
+  NameFile file;
+  try {
+    file = readNameFile(path);
+  } catch (const NameFileReadPartly& partly) {
+    // The user sees what was read, with the report of where it stopped.
+    setCaption(caption);
+    document_.replace(partly.partial());
+    throw;
+  }
+  setCaption(caption);
+  document_.replace(std::move(file));
+  recordLastFile(record);
+}
+
+void NameSession::SaveNameFile(const QString& fullPath) {
+  writeNameFile(fullPath, document_.value());
+  recordLastFile(recordFor(workFolder_, fullPath));
+}
+
+void NameSession::recordLastFile(const QString& record) {
+  try {
+    writeLastFileRecord(workFolder_, record);
+  } catch (const WyrdlingError& error) {
+    // The file itself was read or written; only the next start-up will not reopen it.
+    if (recordFailureTold_) return;
+    recordFailureTold_ = true;
+    notices_ << QStringLiteral("Wyrdling could not note the last name file used in %1:\n%2\n\n"
+                               "Your name file is not affected, but the next start will not open it by itself.")
+                    .arg(QDir::toNativeSeparators(lastFileRecordPath(workFolder_)), error.description());
+  }
+}
+
+void NameSession::Form_Load() {
+  setCaption(program_info::kTitle);
+  QString recorded;
+  try {
+    recorded = readLastFileRecord(workFolder_);
+    LoadNameFile(recorded);
+  } catch (const WyrdlingError& error) {
+    const bool sampleLoaded = loadSampleOrEmpty();
+    // No record means a first start; a recorded file that would not load is worth telling.
+    if (!recorded.isEmpty()) {
+      notices_.prepend(QStringLiteral("The last name file used, %1, could not be opened:\n%2\n\n%3")
+                           .arg(pathOfRecord(workFolder_, recorded), error.description(),
+                                sampleLoaded ? QStringLiteral("The sample name file was opened instead.")
+                                             : QStringLiteral("The sample name file could not be opened either.")));
+    }
+  }
+  GenerateNames();
+}
+
+bool NameSession::loadSampleOrEmpty() {
+  try {
+    LoadNameFile(sampleRecord());
+    return true;
+  } catch (const WyrdlingError&) {
+    setCaption(program_info::kTitle);
+    emptyDocument();
+    return false;
+  }
+}
+
+void NameSession::emptyDocument() {
+  document_.replace(NameFile());
+  setOutput(QString());
+}
+
+void NameSession::newFile(const QString& answer) {
+  if (!answer.isEmpty()) {
+    currentFile_ = rulesPath_ + answer + QStringLiteral(".nam");
+    setCaption(captionFor(shownName(currentFile_)));
+  }
+  emptyDocument();
+  document_.setHeader(shownName(currentFile_));
+}
+
+void NameSession::open(const std::function<QString()>& choosePath) {
+  const QString previousFile = std::exchange(currentFile_, QString());
+  currentFile_ = choosePath();
+  try {
+    LoadNameFile(recordFor(workFolder_, currentFile_));
+  } catch (const NameFileReadPartly&) {
+    throw;  // the document now shows what was read of the chosen file
+  } catch (const WyrdlingError&) {
+    currentFile_ = previousFile;  // nothing was read: the document is still the earlier file's
+    throw;
+  }
+  GenerateNames();
+}
+
+void NameSession::openGiven(const QString& path) {
+  try {
+    open([&path] { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); });
+  } catch (const WyrdlingError& error) {
+    notices_ << QStringLiteral("The name file %1 could not be opened:\n%2")
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error.description());
+  }
+}
+
+void NameSession::save() { SaveNameFile(currentFile_); }
+
+void NameSession::saveAs(const std::function<QString()>& choosePath) {
+  currentFile_.clear();
+  currentFile_ = choosePath();
+  SaveNameFile(currentFile_);
+  setCaption(captionFor(shownName(currentFile_)));
+}

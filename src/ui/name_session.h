@@ -1,0 +1,89 @@
+// The main window's session: the name file it shows, its caption, output and length filter, the
+// current file, the last-file record in the work folder, and the rules of the file commands.
+// QtCore only: the window asks the user, forwards the answers here and shows what changes.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "generator/length_filter.h"
+#include "generator/name_batch.h"
+#include "generator/random_source.h"
+#include "ui/name_document.h"
+
+class NameSession : public QObject {
+  Q_OBJECT
+
+public:
+  // workFolder holds wyd.ini and the Rules folder; files inside it are recorded relative to it.
+  explicit NameSession(const QString& workFolder, QObject* parent = nullptr);
+
+  NameDocument& document() { return document_; }
+  const NameDocument& document() const { return document_; }
+
+  const QString& workFolder() const { return workFolder_; }
+  // RulesPath: the Rules folder of the work folder, ending in a separator.
+  const QString& rulesPath() const { return rulesPath_; }
+
+  const QString& caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  const QString& output() const { return output_; }
+  void setOutput(const QString& output);
+  LengthFilter filter() const { return filter_; }
+  void setFilter(LengthFilter filter);
+
+  // The full path that Save writes (the file dialog's FileName); empty until a file is chosen.
+  const QString& currentFile() const { return currentFile_; }
+  void setCurrentFile(const QString& path) { currentFile_ = path; }
+
+  // A fresh batch in the output; a batch short of 20 names is announced by batchShortfall.
+  void GenerateNames();
+  // Loads the file a last-file record names. Throws WyrdlingError; the document stays as it was
+  // unless some of the file was read.
+  void LoadNameFile(const QString& record);
+  // Writes the document to fullPath and records it. Throws WyrdlingError.
+  void SaveNameFile(const QString& fullPath);
+
+  // Start-up: the recorded file, else the bundled sample, else an empty document; then a batch.
+  void Form_Load();
+  // New, after its prompt: answer is what the user typed, empty when nothing.
+  void newFile(const QString& answer);
+  // choosePath shows the file dialog; it throws when cancelled, leaving no current file.
+  void open(const std::function<QString()>& choosePath);
+  // Opens a file the user named outside the window (on the command line); a failure is told as
+  // start-up failures are, among the notices.
+  void openGiven(const QString& path);
+  void save();
+  void saveAs(const std::function<QString()>& choosePath);
+
+  // What the user should be told once and has not been yet; empty when nothing.
+  QStringList takeNotices() { return std::exchange(notices_, {}); }
+
+signals:
+  void captionChanged(const QString& caption);
+  void outputChanged(const QString& output);
+  void filterChanged(LengthFilter filter);
+  void batchShortfall(const BatchResult& batch);
+
+private:
+  // How the caption and New's header name a full path: inside the work folder, the part after
+  // RulesPath; elsewhere the whole native path.
+  QString shownName(const QString& fullPath) const;
+  void emptyDocument();
+  void recordLastFile(const QString& record);
+  // The bundled sample, or an empty document when even that will not load; true when it loaded.
+  bool loadSampleOrEmpty();
+
+  QString workFolder_;
+  QString rulesPath_;
+  NameDocument document_;
+  QString caption_;
+  QString output_;
+  LengthFilter filter_ = LengthFilter::None;
+  QString currentFile_;
+  ClockSeededRandom random_;
+  QStringList notices_;
+  bool recordFailureTold_ = false;
+};

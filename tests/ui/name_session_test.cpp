@@ -1,0 +1,265 @@
+// The session's file rules without a window: what is read, shown, recorded and told.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "common/wyrdling_error.h"
+#include "support/temporary_folder.h"
+#include "ui/name_session.h"
+
+namespace {
+
+const QByteArray kSmallFile = "\"A header\"\r\n\"[first]\"\r\n\"Ka\"\r\n\"[middle]\"\r\n\"ri\"\r\n\"[last]\"\r\n\"on\"\r\n\"[stop]\"\r\n";
+const QByteArray kCutFile = "\"h\"\r\n\"[first]\"\r\n\"Ka\"\r\n\"[middle]\"\r\n";
+
+// A session over a fresh work folder with a Rules folder, and a folder elsewhere.
+class NameSessionTest : public testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(QDir(work.path()).mkpath("Rules/Old")); }
+
+  QString rules(const QString& name) const { return QDir::toNativeSeparators(work.path() + "/Rules/" + name); }
+  QString far(const QString& name) const { return QDir::toNativeSeparators(elsewhere.path() + "/" + name); }
+  QByteArray wydIni() const { return fileBytes(work.path() + "/wyd.ini"); }
+  QStringList entries(NamePart part) const { return session.document().list(part).entries(); }
+
+  // Fills the document with something of the user's that a failed load must not take away.
+  void haveUnsavedWork() {
+    session.setCaption("Wyrdling : Mine.nam");
+    session.setCurrentFile(rules("Mine.nam"));
+    session.document().setHeader("unsaved");
+    session.document().setEntries(NamePart::Middle, {"unsaved"});
+    session.setOutput("earlier names\r\n");
+  }
+  void expectUnsavedWorkKept() {
+    EXPECT_EQ(session.caption(), "Wyrdling : Mine.nam");
+    EXPECT_EQ(session.currentFile(), rules("Mine.nam"));
+    EXPECT_EQ(session.document().header(), "unsaved");
+    EXPECT_EQ(entries(NamePart::Middle), QStringList{"unsaved"});
+    EXPECT_EQ(session.output(), "earlier names\r\n");
+  }
+
+  QTemporaryDir work;
+  QTemporaryDir elsewhere;
+  NameSession session{QDir::toNativeSeparators(work.path())};
+};
+
+auto chosen(const QString& path) {
+  return [path] { return path; };
+}
+
+}  // namespace
+
+TEST_F(NameSessionTest, OpenAndSaveAsWorkInAnyFolderAndStartUpReopensTheFile) {
+  writeBytes(far("Far.nam"), kSmallFile);
+  session.open(chosen(far("Far.nam")));
+  EXPECT_EQ(session.caption(), "Wyrdling : " + far("Far.nam"));
+  EXPECT_EQ(entries(NamePart::First), QStringList{"Ka"});
+  EXPECT_EQ(session.output().count("\r\n"), 20);
+  EXPECT_EQ(wydIni(), "\"/" + far("Far.nam").toUtf8() + "\"\r\n");
+
+  session.document().addEntry(NamePart::First, "Zu");
+  session.saveAs(chosen(far("Copy.nam")));
+  EXPECT_EQ(session.caption(), "Wyrdling : " + far("Copy.nam"));
+  EXPECT_TRUE(fileBytes(far("Copy.nam")).contains("\"Zu\"\r\n"));
+
+  NameSession restarted(QDir::toNativeSeparators(work.path()));
+  restarted.Form_Load();
+  EXPECT_EQ(restarted.caption(), "Wyrdling : " + far("Copy.nam"));
+  EXPECT_EQ(restarted.document().list(NamePart::First).entries(), QStringList({"Ka", "Zu"}));
+  EXPECT_TRUE(restarted.takeNotices().isEmpty());
+}
+
+TEST_F(NameSessionTest, FilesInsideTheWorkFolderKeepTheRelativeRecordAndCaption) {
+  struct Case {
+    QString name;
+    QByteArray record;
+    QString caption;
+  };
+  const Case cases[] = {
+      {"Elves.nam", "\"/Rules/Elves.nam\"\r\n", "Wyrdling : Elves.nam"},
+      {"Old/Elves.nam", "\"/Rules/Old/Elves.nam\"\r\n", "Wyrdling : " + QDir::toNativeSeparators("Old/Elves.nam")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    writeBytes(rules(c.name), kSmallFile);
+    session.open(chosen(rules(c.name)));
+    EXPECT_EQ(session.caption(), c.caption);
+    EXPECT_EQ(wydIni(), QDir::toNativeSeparators(c.record).toUtf8());
+    session.saveAs(chosen(rules(c.name)));
+    EXPECT_EQ(session.caption(), c.caption);
+    EXPECT_EQ(wydIni(), QDir::toNativeSeparators(c.record).toUtf8());
+  }
+  // A relative record's first seven characters are cut, whatever they are.
+  writeBytes(work.path() + "/Tops.nam", kSmallFile);
+  session.LoadNameFile(QDir::toNativeSeparators("/Tops.nam"));
+  EXPECT_EQ(session.caption(), "Wyrdling : am");
+}
+
+TEST_F(NameSessionTest, AFailedOpenLeavesTheDocumentCaptionAndCurrentFile) {
+  writeBytes(work.path() + "/wyd.ini", "\"/Rules/Mine.nam\"\r\n");
+  const QString failing[] = {far("Gone.nam"), far("Nowhere/x.nam"), elsewhere.path(), rules("Gone.nam")};
+  for (const QString& path : failing) {
+    SCOPED_TRACE(path.toStdString());
+    haveUnsavedWork();
+    EXPECT_THROW(session.open(chosen(path)), WyrdlingError);
+    expectUnsavedWorkKept();
+    EXPECT_EQ(wydIni(), "\"/Rules/Mine.nam\"\r\n");
+  }
+}
+
+TEST_F(NameSessionTest, AFileWithoutStopShowsWhatWasReadWithoutNewNamesOrRecord) {
+  writeBytes(work.path() + "/wyd.ini", "\"/Rules/Mine.nam\"\r\n");
+  writeBytes(rules("Cut.nam"), kCutFile);
+  haveUnsavedWork();
+  try {
+    session.open(chosen(rules("Cut.nam")));
+    FAIL() << "the open must fail";
+  } catch (const WyrdlingError& error) {
+    EXPECT_EQ(error.number(), 62);
+  }
+  EXPECT_EQ(session.caption(), "Wyrdling : Cut.nam");
+  EXPECT_EQ(session.currentFile(), rules("Cut.nam"));
+  EXPECT_EQ(session.document().header(), "h\r\n");
+  EXPECT_EQ(entries(NamePart::First), QStringList{"Ka"});
+  EXPECT_EQ(entries(NamePart::Middle), QStringList());
+  EXPECT_EQ(session.output(), "earlier names\r\n");
+  EXPECT_EQ(wydIni(), "\"/Rules/Mine.nam\"\r\n");
+}
+
+TEST_F(NameSessionTest, ACancelledDialogEmptiesTheCurrentFileAndChangesNothingElse) {
+  haveUnsavedWork();
+  auto cancel = []() -> QString { throw WyrdlingError(ErrorNumber::DialogCancelled); };
+  EXPECT_THROW(session.open(cancel), WyrdlingError);
+  EXPECT_EQ(session.currentFile(), QString());
+  EXPECT_EQ(session.caption(), "Wyrdling : Mine.nam");
+  session.setCurrentFile(rules("Mine.nam"));
+  EXPECT_THROW(session.saveAs(cancel), WyrdlingError);
+  EXPECT_EQ(session.currentFile(), QString());
+  EXPECT_EQ(session.document().header(), "unsaved");
+  try {
+    session.save();
+    FAIL() << "a save without a file must fail";
+  } catch (const WyrdlingError& error) {
+    EXPECT_EQ(error.number(), 52);
+  }
+}
+
+TEST_F(NameSessionTest, NewNamesAFileInTheRulesFolderAndEmptiesTheDocument) {
+  haveUnsavedWork();
+  session.newFile("Elves.nam");
+  EXPECT_EQ(session.currentFile(), rules("Elves.nam.nam"));
+  EXPECT_EQ(session.caption(), "Wyrdling : Elves.nam.nam");
+  EXPECT_EQ(session.document().header(), "Elves.nam.nam");
+  EXPECT_EQ(entries(NamePart::Middle), QStringList());
+  EXPECT_EQ(session.output(), QString());
+  EXPECT_FALSE(QFile::exists(rules("Elves.nam.nam")));
+  session.save();
+  EXPECT_EQ(wydIni(), QDir::toNativeSeparators("\"/Rules/Elves.nam.nam\"\r\n").toUtf8());
+
+  // Without an answer the caption and current file stay; the header names the file.
+  session.document().addEntry(NamePart::Last, "on");
+  session.newFile(QString());
+  EXPECT_EQ(session.caption(), "Wyrdling : Elves.nam.nam");
+  EXPECT_EQ(entries(NamePart::Last), QStringList());
+  EXPECT_EQ(session.document().header(), "Elves.nam.nam");
+
+  // A current file outside the work folder is named by its whole path.
+  session.setCurrentFile(far("Far.nam"));
+  session.newFile(QString());
+  EXPECT_EQ(session.document().header(), far("Far.nam"));
+}
+
+TEST_F(NameSessionTest, ARecordThatCannotBeWrittenIsToldOnceAndNeverFailsALoadOrSave) {
+  ASSERT_TRUE(QDir(work.path()).mkdir("wyd.ini"));  // a folder in the record's place: no user can replace it
+  writeBytes(rules("Elves.nam"), kSmallFile);
+  EXPECT_NO_THROW(session.open(chosen(rules("Elves.nam"))));
+  EXPECT_EQ(entries(NamePart::First), QStringList{"Ka"});
+  const QStringList notices = session.takeNotices();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(work.path() + "/wyd.ini"))) << notices[0].toStdString();
+
+  EXPECT_NO_THROW(session.saveAs(chosen(far("Copy.nam"))));
+  EXPECT_TRUE(QFile::exists(far("Copy.nam")));
+  EXPECT_EQ(session.caption(), "Wyrdling : " + far("Copy.nam"));
+  EXPECT_NO_THROW(session.save());
+  EXPECT_TRUE(session.takeNotices().isEmpty());
+}
+
+TEST_F(NameSessionTest, StartUpReadsAnUnquotedRecordAndRewritesItQuoted) {
+  writeBytes(rules("Elves.nam"), kSmallFile);
+  writeBytes(work.path() + "/wyd.ini", "\\Rules\\Elves.nam\r\n");
+  session.Form_Load();
+  EXPECT_EQ(session.caption(), "Wyrdling : Elves.nam");
+  EXPECT_EQ(entries(NamePart::First), QStringList{"Ka"});
+  EXPECT_EQ(wydIni(), QDir::toNativeSeparators("\"/Rules/Elves.nam\"\r\n").toUtf8());
+  EXPECT_EQ(session.output().count("\r\n"), 20);
+  EXPECT_EQ(session.currentFile(), QString());
+}
+
+TEST_F(NameSessionTest, StartUpFallsBackToTheSampleAndTellsOnlyOfARecordedFileThatFailed) {
+  writeBytes(rules("Rules.nam"), kSmallFile);
+  writeBytes(rules("Cut.nam"), kCutFile);
+  struct Case {
+    const char* name;
+    QByteArray record;  // empty: no wyd.ini at all
+    QString told;       // the path the notice names; empty: nothing is told
+  };
+  const Case cases[] = {
+      {"no record", "", QString()},
+      {"empty record", "\"\"\r\n", QString()},
+      {"missing file", "\"/Rules/Gone.nam\"\r\n", rules("Gone.nam")},
+      {"file without [stop]", "\"/Rules/Cut.nam\"\r\n", rules("Cut.nam")},
+      {"missing file elsewhere", "\"//nowhere/Gone.nam\"\r\n", QDir::toNativeSeparators("/nowhere/Gone.nam")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(work.path() + "/wyd.ini");
+    if (!c.record.isEmpty()) writeBytes(work.path() + "/wyd.ini", c.record);
+    session.Form_Load();
+    EXPECT_EQ(session.caption(), "Wyrdling : Rules.nam");
+    EXPECT_EQ(entries(NamePart::Last), QStringList{"on"});
+    const QStringList notices = session.takeNotices();
+    ASSERT_EQ(notices.size(), c.told.isEmpty() ? 0 : 1);
+    if (!c.told.isEmpty()) {
+      EXPECT_TRUE(notices[0].contains(c.told)) << notices[0].toStdString();
+    }
+    EXPECT_EQ(wydIni(), QDir::toNativeSeparators("\"/Rules/Rules.nam\"\r\n").toUtf8());
+  }
+
+  QFile::remove(rules("Rules.nam"));
+  QFile::remove(work.path() + "/wyd.ini");
+  session.Form_Load();
+  EXPECT_EQ(session.caption(), "Wyrdling");
+  EXPECT_EQ(entries(NamePart::Last), QStringList());
+  EXPECT_EQ(session.output(), QString("\r\n").repeated(20));
+}
+
+TEST_F(NameSessionTest, AFileGivenOnTheCommandLineOpensLikeOpenAndAFailureIsTold) {
+  writeBytes(far("Far.nam"), kSmallFile);
+  session.openGiven(far("Far.nam"));
+  EXPECT_EQ(session.currentFile(), far("Far.nam"));
+  EXPECT_EQ(entries(NamePart::First), QStringList{"Ka"});
+  EXPECT_TRUE(session.takeNotices().isEmpty());
+
+  haveUnsavedWork();
+  session.openGiven(far("Gone.nam"));
+  expectUnsavedWorkKept();
+  const QStringList notices = session.takeNotices();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices[0].contains(far("Gone.nam")));
+  EXPECT_TRUE(notices[0].contains("File not found"));
+}
+
+TEST_F(NameSessionTest, AShortBatchIsAnnounced) {
+  session.document().addEntry(NamePart::First, "Ka");
+  session.setFilter(LengthFilter::Gr8);
+  std::vector<BatchOutcome> announced;
+  QObject::connect(&session, &NameSession::batchShortfall,
+                   [&](const BatchResult& batch) { announced.push_back(batch.outcome); });
+  session.GenerateNames();
+  EXPECT_EQ(announced, std::vector<BatchOutcome>{BatchOutcome::Unattainable});
+  EXPECT_EQ(session.output(), QString());
+}
