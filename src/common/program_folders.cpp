@@ -54,8 +54,10 @@ ProgramFolders ProgramFolders::forProgramIn(const QString& programFolder, const 
 QStringList seedWorkFolder(const ProgramFolders& folders) {
   QStringList failed;
   const QDir rules(rulesPathFor(folders.work));
-  if (folders.work == folders.program || folders.bundledRules.isEmpty() || rules.exists()) return failed;
+  if (folders.work == folders.program || rules.exists()) return failed;
+  // Made even without samples: the last-file record and the user's name files go here.
   if (!rules.mkpath(QStringLiteral("."))) return {rules.path()};
+  if (folders.bundledRules.isEmpty()) return failed;
   const QDir bundled(folders.bundledRules);
   for (const QString& name : bundled.entryList(QDir::Files)) {
     // copy() never replaces a file, so a name file of the user's stays as it is.

@@ -34,6 +34,6 @@ struct ProgramFolders {
 // then share/wyrdling/Rules of an installation prefix.
 QStringList bundledRulesCandidates(const QString& programFolder);
 
-// On the first start in a work folder that is not the program's own, copies the bundled samples to
-// its Rules folder, never over a file already there. Returns the names it could not copy.
+// On the first start in a work folder that is not the program's own, makes its Rules folder and
+// copies the bundled samples there, never over a file already there. Returns what it could not make.
 QStringList seedWorkFolder(const ProgramFolders& folders);

@@ -3,6 +3,7 @@
 #include "support/qt_printing.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <grp.h>
 #include <sys/wait.h>
@@ -124,6 +125,12 @@ TEST_F(ProgramFoldersTest, TheFirstStartCopiesTheSamplesAndNeverOverAUsersFile) 
   EXPECT_EQ(seedWorkFolder(folders), QStringList());
   EXPECT_EQ(fileBytes(native("data/Rules/Rules.nam")), "mine");
   EXPECT_FALSE(QFile::exists(native("data/Rules/Elves.nam")));
+}
+
+TEST_F(ProgramFoldersTest, AnInstallWithoutSamplesStillGetsItsDataFolder) {
+  make("bare");
+  EXPECT_EQ(seedWorkFolder(ProgramFolders::forProgramIn(native("bare"), native("data"))), QStringList());
+  EXPECT_TRUE(QFileInfo(native("data/Rules")).isDir());
 }
 
 TEST_F(ProgramFoldersTest, APortableCopyIsNotSeeded) {
