@@ -8,8 +8,10 @@
 #include "cli/distinct_names.h"
 #include "cli/learn_command.h"
 #include "cli/line_output.h"
+#include "cli/list_command.h"
 #include "cli/name_generation.h"
 #include "cli/name_parts.h"
+#include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
 #include "cli/standard_input.h"
@@ -75,10 +77,11 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
 
 int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
   if (!request.learnFrom.isEmpty()) return runLearnCommand(request, out, err);
+  if (request.listSets) return runListCommand(nameSetFolders(), out);
   try {
     // The plain reader, without the window's record of the last file: a script leaves no trace.
-    const NameFile file =
-        request.path == QLatin1String("-") ? readNameFileBytes(readStandardInput()) : readNameFile(request.path);
+    const QString path = nameFileArgument(request.path, nameSetFolders());
+    const NameFile file = path == QLatin1String("-") ? readNameFileBytes(readStandardInput()) : readNameFile(path);
     const NameParts parts(file, request.fixedParts, !request.keepCase);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {

@@ -84,11 +84,18 @@ NamesCommandLine::NamesCommandLine()
              QStringLiteral("FILE")),
       output_({QStringLiteral("o"), QStringLiteral("output")},
               QStringLiteral("Where --learn writes the name file (default: standard output)."),
-              QStringLiteral("OUT-FILE")) {
+              QStringLiteral("OUT-FILE")),
+      list_(QStringLiteral("list"),
+            QStringLiteral("List the sets FILE.nam may name instead of a path: your own name files first, then "
+                           "the samples that came with the program, each with its lists' entry counts and the "
+                           "first line of its header.")) {
   parser_.setApplicationDescription(kDescription);
-  parser_.addPositionalArgument(QStringLiteral("FILE.nam"), QStringLiteral("The name file to read; - for standard input."));
+  parser_.addPositionalArgument(
+      QStringLiteral("FILE.nam"),
+      QStringLiteral("The name file to read: a path, a set's name such as elves (see --list), or - for standard "
+                     "input."));
   for (const QCommandLineOption* option : {&help_, &version_, &count_, &filter_, &min_, &max_, &seed_, &unique_,
-                                           &first_, &middle_, &last_, &statistics_, &keepCase_, &learn_, &output_}) {
+                                           &first_, &middle_, &last_, &statistics_, &keepCase_, &learn_, &output_, &list_}) {
     parser_.addOption(*option);
   }
 }
@@ -114,6 +121,11 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
     return parsed;
   }
   if (parser_.isSet(output_)) return refusal(QStringLiteral("--output is for --learn."));
+  if (parser_.isSet(list_)) {
+    if (!files.isEmpty()) return refusal(QStringLiteral("--list takes no name file."));
+    request.listSets = true;
+    return parsed;
+  }
   if (files.size() != 1) return refusal(QStringLiteral("Give exactly one name file."));
   request.path = files.front();
 

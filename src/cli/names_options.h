@@ -32,6 +32,7 @@ struct NamesRequest {
   bool unique = false;
   bool statistics = false;
   bool keepCase = false;
+  bool listSets = false;  // --list: the sets FILE may name, instead of names
   FixedParts fixedParts;
 };
 
@@ -67,4 +68,5 @@ private:
   QCommandLineOption keepCase_;
   QCommandLineOption learn_;
   QCommandLineOption output_;
+  QCommandLineOption list_;
 };

@@ -16,20 +16,26 @@ struct ProgramRun {
   QByteArray outBytes;
 };
 
-// Runs the program with the arguments, giving it `input` on standard input. Every run learns with
-// the same date, so learned files can be compared byte for byte.
-inline ProgramRun runNames(const QStringList& arguments, const QByteArray& input = {}) {
+// Runs a program with the arguments, giving it `input` on standard input and `extra` in its
+// environment. Every run learns with the same date, so learned files can be compared byte for byte.
+inline ProgramRun runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+                             const QProcessEnvironment& extra = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("86400"));
+  environment.insert(extra);
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(WYRDLING_NAMES_PROGRAM), arguments);
+  process.start(program, arguments);
   process.write(input);
   process.closeWriteChannel();
   const bool finished = process.waitForFinished(120000);
   EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit) << "the program crashed or hung";
   const QByteArray out = process.readAllStandardOutput();
   return {process.exitCode(), QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
+}
+
+inline ProgramRun runNames(const QStringList& arguments, const QByteArray& input = {}) {
+  return runProgram(QStringLiteral(WYRDLING_NAMES_PROGRAM), arguments, input);
 }
 
 // Options written as one text, such as "--seed 7 -n 50".

@@ -1,0 +1,47 @@
+#include "cli/list_command.h"
+
+#include <QByteArray>
+#include <algorithm>
+
+#include "cli/name_sets.h"
+#include "cli/names_options.h"
+#include "common/wyrdling_error.h"
+#include "namefile/name_file.h"
+
+namespace {
+
+// "  42  32  37  First line of the header", or what kept the file from being read.
+QString describe(const QString& path) {
+  try {
+    const NameFile file = readNameFile(path);
+    return QStringLiteral("%1 %2 %3  %4")
+        .arg(file.list(NamePart::First).count(), 6)
+        .arg(file.list(NamePart::Middle).count(), 6)
+        .arg(file.list(NamePart::Last).count(), 6)
+        .arg(file.header.section(QStringLiteral("\r\n"), 0, 0));
+  } catch (const WyrdlingError& error) {
+    return QStringLiteral("(cannot be read: Error #%1: %2)").arg(error.number()).arg(error.description());
+  }
+}
+
+}  // namespace
+
+int runListCommand(const QStringList& folders, std::FILE* out) {
+  const QList<NameSet> sets = nameSetsIn(folders);
+  qsizetype width = 4;
+  for (const NameSet& set : sets) width = std::max(width, set.name.size());
+  QString text = QStringLiteral("%1  %2 %3 %4  %5\n")
+                     .arg(QStringLiteral("Set"), -static_cast<int>(width))
+                     .arg(QStringLiteral("First"), 6)
+                     .arg(QStringLiteral("Middle"), 6)
+                     .arg(QStringLiteral("Last"), 6)
+                     .arg(QStringLiteral("Header"));
+  for (const NameSet& set : sets) {
+    text += QStringLiteral("%1  %2\n").arg(set.name, -static_cast<int>(width)).arg(describe(set.path));
+  }
+  const QByteArray bytes = text.toUtf8();
+  const bool written = std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), out) ==
+                           static_cast<std::size_t>(bytes.size()) &&
+                       std::fflush(out) == 0;
+  return written ? kExitSuccess : kExitFailure;
+}

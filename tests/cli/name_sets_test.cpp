@@ -1,0 +1,74 @@
+// Sets by name: wyrdling-names installed with its samples in share/wyrdling/Rules and the user's
+// own name files in the per-user data folder, which come first.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "cli/program_run.h"
+
+namespace {
+
+class InstalledNames : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("share/wyrdling/Rules")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("data/Wyrdling/Rules")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(WYRDLING_NAMES_PROGRAM), program()));
+    QFile::setPermissions(program(), QFile::ReadOwner | QFile::ExeOwner);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+  }
+
+  QString program() const { return root.filePath(QStringLiteral("bin/wyrdling-names")); }
+  void addSample(const char* fixtureName, const QString& name) {
+    ASSERT_TRUE(QFile::copy(fixture(fixtureName), root.filePath(QStringLiteral("share/wyrdling/Rules/") + name)));
+  }
+  void addUsersFile(const char* fixtureName, const QString& name) {
+    ASSERT_TRUE(QFile::copy(fixture(fixtureName), root.filePath(QStringLiteral("data/Wyrdling/Rules/") + name)));
+  }
+  ProgramRun run(const QStringList& arguments) { return runProgram(program(), arguments, {}, environment); }
+
+  QTemporaryDir root;
+  QProcessEnvironment environment;
+};
+
+}  // namespace
+
+TEST_F(InstalledNames, FindsASetByItsNameInAnyCaseTheUsersFirst) {
+  addSample("lengths.nam", QStringLiteral("Elves.nam"));
+  addSample("tiny.nam", QStringLiteral("Tiny.nam"));
+  addUsersFile("kaon.nam", QStringLiteral("elves.nam"));  // the user's own elves
+
+  const ProgramRun users = run(words("ELVES -s 3 -n 40 --keep-case"));
+  EXPECT_EQ(users.status, 0);
+  EXPECT_EQ(users.out, runNames(QStringList{fixture("kaon.nam")} + words("-s 3 -n 40 --keep-case")).out);
+  EXPECT_EQ(run(words("tiny -s 3")).out, runNames(QStringList{fixture("tiny.nam")} + words("-s 3")).out);
+  // A path is a path, even where a set has the same name.
+  EXPECT_EQ(run(QStringList{fixture("lengths.nam")} + words("-s 3")).out,
+            runNames(QStringList{fixture("lengths.nam")} + words("-s 3")).out);
+
+  const ProgramRun unknown = run(words("goblins"));
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_EQ(unknown.err, QStringLiteral("wyrdling-names: Error #53: File not found: goblins (nor a set of that "
+                                        "name: --list shows the sets)\n"));
+}
+
+TEST_F(InstalledNames, ListsEachSetOnceWithItsCountsAndHeaderLine) {
+  addSample("lengths.nam", QStringLiteral("Elves.nam"));
+  addSample("no_stop.nam", QStringLiteral("Broken.nam"));
+  addUsersFile("kaon.nam", QStringLiteral("elves.nam"));
+  addUsersFile("tiny.nam", QStringLiteral("Tiny.nam"));
+
+  const ProgramRun list = run(words("--list"));
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out,
+            QStringLiteral("Set      First Middle   Last  Header\n"
+                           "elves        1      1      1  One entry in each list\n"
+                           "Tiny         1      0      2  Tiny: one first part, no middle parts, two last parts\n"
+                           "Broken  (cannot be read: Error #62: Input past end of file)\n"));
+  EXPECT_EQ(run(words("--list elves")).status, 2);
+}
