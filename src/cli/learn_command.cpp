@@ -4,8 +4,8 @@
 #include <QTimeZone>
 
 #include "cli/name_learning.h"
-#include "cli/standard_input.h"
 #include "cli/names_options.h"
+#include "cli/standard_input.h"
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/name_file.h"
@@ -43,15 +43,14 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     learned.list(NamePart::First).assign(lists.first);
     learned.list(NamePart::Middle).assign(lists.middle);
     learned.list(NamePart::Last).assign(lists.last);
-    const QByteArray file = nameFileBytes(learned);
-
     if (request.output.isEmpty()) {
+      const QByteArray file = nameFileBytes(learned);
       if (std::fwrite(file.data(), 1, static_cast<std::size_t>(file.size()), out) != static_cast<std::size_t>(file.size()) ||
           std::fflush(out) != 0) {
         throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
       }
     } else {
-      writeFileAtomically(request.output, file);
+      writeNameFile(request.output, learned);
     }
     tell(err, QStringLiteral("Learned from %1 names: %2 first, %3 middle and %4 last parts.")
                   .arg(names.size())
