@@ -20,6 +20,18 @@ QStringList addedOneByOne(const QStringList& entries) {
   return list.entries();
 }
 
+// count entries of 0 to maxLength - 1 characters drawn from the alphabet.
+QStringList randomEntries(QRandomGenerator& random, const QString& alphabet, int count, int maxLength) {
+  QStringList entries;
+  for (int i = 0; i < count; ++i) {
+    QString entry;
+    const int length = random.bounded(maxLength);
+    for (int c = 0; c < length; ++c) entry += alphabet[random.bounded(alphabet.size())];
+    entries << entry;
+  }
+  return entries;
+}
+
 }  // namespace
 
 TEST(PartList, KeepsEntriesInCaseInsensitiveOrderWithCapitalsFirstOnTies) {
@@ -33,15 +45,8 @@ TEST(PartList, KeepsEntriesInCaseInsensitiveOrderWithCapitalsFirstOnTies) {
 }
 
 TEST(PartList, BulkSortAgreesWithOneByOneInsertionOnRandomEntries) {
-  const QString alphabet = QStringLiteral("aAbBeé É-' zZ0");
   QRandomGenerator random(7);
-  QStringList entries;
-  for (int i = 0; i < 400; ++i) {
-    QString entry;
-    const int length = random.bounded(5);
-    for (int c = 0; c < length; ++c) entry += alphabet[random.bounded(alphabet.size())];
-    entries << entry;
-  }
+  const QStringList entries = randomEntries(random, QStringLiteral("aAbBeé É-' zZ0"), 400, 5);
   PartList bulk;
   bulk.assign(entries);
   EXPECT_EQ(bulk.entries(), addedOneByOne(entries));
@@ -70,13 +75,7 @@ TEST(PartList, AsciiEntriesSortExactlyAsTheCollationKeysOrderThem) {
   QRandomGenerator random(11);
   for (const QString& alphabet : alphabets) {
     for (int round = 0; round < 20; ++round) {
-      QStringList entries;
-      for (int i = 0; i < 500; ++i) {
-        QString entry;
-        const int length = random.bounded(7);
-        for (int c = 0; c < length; ++c) entry += alphabet[random.bounded(alphabet.size())];
-        entries << entry;
-      }
+      const QStringList entries = randomEntries(random, alphabet, 500, 7);
       PartList list;
       list.assign(entries);
       ASSERT_EQ(list.entries(), byCollationKeys(entries)) << "alphabet " << alphabet.size() << ", round " << round;
