@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Unpacks the Debian package into a scratch root, checks its file list against the expected one,
-# checks that the desktop entry starts the packed program, runs the unpacked wyrdling-names on the
-# unpacked samples, and starts the unpacked wyrdling as a user whose data folder is new: as in any
-# system-wide install it must find the samples from its own location, copy them into that folder
-# and open the general sample.
+# checks that the desktop entry starts the packed program, and runs the unpacked programs as a new
+# user: wyrdling-names makes names from the unpacked samples by their sets' names, and wyrdling
+# copies the samples into the user's data folder and opens the general one.
 # Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES
 set -euo pipefail
 package_dir=$1 expected_files=$2
@@ -35,16 +34,26 @@ if [ ! -x "$root$program" ]; then
   exit 1
 fi
 
-names=$("$root/usr/games/wyrdling-names" --seed 7 --count 5 "$root/usr/share/wyrdling/Rules/Elves.nam")
+# A new user has no name files of their own: the sets come from the unpacked samples, which the
+# unpacked programs must find from their own location.
+home=$root/home
+mkdir -m 700 "$home"
+export HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home
+
+sets=$("$root/usr/games/wyrdling-names" --list | awk 'NR > 1 { print $1 }' | xargs)
+samples=$(cd "$root/usr/share/wyrdling/Rules" && ls -- *.nam | sed 's/\.nam$//' | xargs)
+if [ "$sets" != "$samples" ]; then
+  echo "the unpacked wyrdling-names lists the sets [$sets], the package holds [$samples]"
+  exit 1
+fi
+names=$("$root/usr/games/wyrdling-names" --seed 7 --count 5 elves)
 if [ "$(printf '%s\n' "$names" | grep -c '^[[:alpha:]]\{2,\}$')" -ne 5 ]; then
-  echo "the unpacked wyrdling-names printed, for five names from the unpacked Elves.nam:"
+  echo "the unpacked wyrdling-names printed, for five names of the set elves:"
   printf '%s\n' "$names"
   exit 1
 fi
-home=$root/home
-mkdir -m 700 "$home"
-HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home QT_QPA_PLATFORM=offscreen \
-  "$root/usr/games/wyrdling" >"$home/output.log" 2>&1 &
+
+QT_QPA_PLATFORM=offscreen "$root/usr/games/wyrdling" >"$home/output.log" 2>&1 &
 program_pid=$!
 record=$home/data/Wyrdling/wyd.ini
 expected_record=$(printf '"/Rules/Rules.nam"\r\n')
@@ -67,4 +76,4 @@ if ! diff <(ls "$root/usr/share/wyrdling/Rules") <(ls "$home/data/Wyrdling/Rules
 fi
 
 echo "the package holds the expected files, its desktop entry starts its program, its wyrdling-names"
-echo "makes names from its samples, and its wyrdling copies them for a new user and opens one"
+echo "makes names from its samples by name, and its wyrdling copies them for a new user and opens one"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The bash completion of wyrdling-names, as bash runs it on Tab: options, filter values, name files.
+# The bash completion of wyrdling-names, as bash runs it on Tab: options, filter values, name files
+# and sets.
 # Usage: completion_test.sh COMPLETION_SCRIPT PROGRAM_DIR
 set -uo pipefail
 completion=$1 program_dir=$2
@@ -14,9 +15,14 @@ PATH=$program_dir:$PATH
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-cd "$folder"
+mkdir "$folder/work"
+cd "$folder/work"
 mkdir Rules
 touch Elves.nam Orcs.nam notes.txt
+# The user's own name files, which wyrdling-names knows as sets by name.
+export XDG_DATA_HOME=$folder/data
+mkdir -p "$XDG_DATA_HOME/Wyrdling/Rules"
+printf '"Goblins"\r\n"[first]"\r\n"Gob"\r\n"[middle]"\r\n"[last]"\r\n"[stop]"\r\n' >"$XDG_DATA_HOME/Wyrdling/Rules/Goblins.nam"
 
 failures=0
 # expect "EXPECTED REPLIES" WORD... : completes the last word of the command line given.
@@ -44,11 +50,12 @@ expect "8-10 8-12" --filter 8-
 expect "" --count ""
 expect "" -n ""
 expect "" --first ""
-expect "Elves.nam Orcs.nam Rules" ""
+expect "Elves.nam Goblins Orcs.nam Rules" ""
 expect "Elves.nam" --unique E
+expect "Goblins" --count 3 G
 # An option whose value is a file of any kind completes every file.
 expect "Elves.nam Orcs.nam Rules notes.txt" --learn ""
 expect "notes.txt" --learn examples.txt -o n
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
-echo "the completion offers options, filter values and name files"
+echo "the completion offers options, filter values, name files and sets"
