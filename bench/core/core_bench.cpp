@@ -52,6 +52,24 @@ void BM_CandidatesPerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_CandidatesPerSecond)->Unit(benchmark::kMicrosecond);
 
+// The candidate loop alone, without a batch's set-up and names: the same lists, a range nothing
+// passes, and a budget of 10,000,000 candidates.
+void BM_CandidateLoop(benchmark::State& state) {
+  const PartList a = randomList(PartList::kMaxEntries, 1, 5, 1);
+  const PartList b = randomList(PartList::kMaxEntries, 1, 5, 2);
+  const PartList c = randomList(PartList::kMaxEntries, 1, 5, 3);
+  const NameDrawer drawer(a, b, c);
+  ClockSeededRandom random;
+  constexpr long long kCandidates = 10'000'000;
+  long long candidates = 0;
+  for (auto _ : state) {
+    candidates += drawPassing(drawer, LengthRange{100, 100}, random, 1, kCandidates,
+                              [](const PickedParts&) { return true; });
+  }
+  state.counters["candidates_per_s"] = benchmark::Counter(double(candidates), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CandidateLoop)->Unit(benchmark::kMillisecond);
+
 void BM_BatchOf20Unfiltered(benchmark::State& state) {
   const PartList a = randomList(1000, 1, 6, 4);
   const PartList b = randomList(1000, 0, 4, 5);
