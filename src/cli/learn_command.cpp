@@ -9,7 +9,7 @@
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/name_file.h"
-#include "namefile/windows1252.h"
+#include "namefile/text_encoding.h"
 
 namespace {
 
@@ -30,9 +30,7 @@ void tell(std::FILE* err, const QString& message) {
 
 int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
   try {
-    const bool fromStandardInput = request.learnFrom == QLatin1String("-");
-    const QByteArray bytes = fromStandardInput ? readStandardInput() : readWholeFile(request.learnFrom);
-    const QStringList names = exampleNames(decodeWindows1252(bytes));
+    const QStringList names = exampleNames(decodeTextFile(readWholeInput(request.learnFrom)));
     if (names.isEmpty()) throw WyrdlingError(ErrorNumber::NoExampleNames, request.learnFrom);
 
     const LearnedLists lists = learnLists(names);

@@ -6,6 +6,7 @@
 #include "cli/names_command.h"
 #include "cli/names_options.h"
 #include "common/program_info.h"
+#include "namefile/local_path.h"
 
 namespace {
 
@@ -14,9 +15,7 @@ void print(std::FILE* stream, const QString& text) {
   std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   // The lists sort by a fixed collation, so a seed gives the same names whatever the user's locale.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QCoreApplication application(argc, argv);
@@ -24,7 +23,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(program_info::versionNumbers());
 
   NamesCommandLine commandLine;
-  const ParsedCommandLine parsed = commandLine.parse(QCoreApplication::arguments());
+  // From the bytes themselves: a file name that is not valid UTF-8 must still name its file.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << pathFromLocalBytes(QByteArray(argv[i]));
+  const ParsedCommandLine parsed = commandLine.parse(arguments);
   switch (parsed.action) {
     case ParsedCommandLine::Action::ShowHelp:
       print(stdout, commandLine.helpText());
@@ -40,4 +42,18 @@ int main(int argc, char** argv) {
       break;
   }
   return runNamesCommand(parsed.request, stdout, stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Nothing escapes as an abort: whatever the command did not report itself is told here.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    print(stderr, QStringLiteral("wyrdling-names: %1\n").arg(QString::fromLocal8Bit(error.what())));
+  } catch (...) {
+    print(stderr, QStringLiteral("wyrdling-names: unexpected failure\n"));
+  }
+  return kExitFailure;
 }

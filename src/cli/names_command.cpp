@@ -1,6 +1,7 @@
 #include "cli/names_command.h"
 
 #include <QString>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,9 @@
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
-#include "cli/standard_input.h"
 #include "common/wyrdling_error.h"
 #include "generator/random_source.h"
+#include "namefile/file_access.h"
 #include "namefile/name_file.h"
 
 namespace {
@@ -80,12 +81,14 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
   if (request.listSets) return runListCommand(nameSetFolders(), out);
   try {
     // The plain reader, without the window's record of the last file: a script leaves no trace.
-    const QString path = nameFileArgument(request.path, nameSetFolders());
-    const NameFile file = path == QLatin1String("-") ? readNameFileBytes(readStandardInput()) : readNameFile(path);
+    const NameFile file = readNameFileBytes(readWholeInput(nameFileArgument(request.path, nameSetFolders())));
     const NameParts parts(file, request.fixedParts, !request.keepCase);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);
+    return kExitFailure;
+  } catch (const std::bad_alloc&) {
+    tellError(err, WyrdlingError(ErrorNumber::OutOfMemory));
     return kExitFailure;
   }
 }

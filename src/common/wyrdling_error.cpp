@@ -1,9 +1,13 @@
 #include "common/wyrdling_error.h"
 
+#include "common/file_limits.h"
+
 QString standardDescription(ErrorNumber number) {
   switch (number) {
     case ErrorNumber::ListFull:
       return QStringLiteral("Overflow: a list holds at most 32,767 entries");
+    case ErrorNumber::OutOfMemory:
+      return QStringLiteral("Out of memory");
     case ErrorNumber::BadFileName:
       return QStringLiteral("Bad file name or number");
     case ErrorNumber::FileNotFound:
@@ -24,6 +28,10 @@ QString standardDescription(ErrorNumber number) {
       return QStringLiteral("No name from these lists can pass the length filter");
     case ErrorNumber::NoExampleNames:
       return QStringLiteral("No example names to learn from");
+    case ErrorNumber::FileTooLarge:
+      return QStringLiteral("File too large: a name file holds at most %1 MB").arg(kMaxTextFileMegabytes);
+    case ErrorNumber::TextNotStorable:
+      return QStringLiteral("A text holds a broken character (a lone surrogate) that no file can store; nothing was written");
     case ErrorNumber::DialogCancelled:
       return QStringLiteral("Cancel was selected.");
   }

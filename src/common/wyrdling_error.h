@@ -8,6 +8,7 @@
 
 enum class ErrorNumber : int {
   ListFull = 6,
+  OutOfMemory = 7,
   BadFileName = 52,
   FileNotFound = 53,
   DeviceIoError = 57,
@@ -18,6 +19,8 @@ enum class ErrorNumber : int {
   PathNotFound = 76,
   FilterUnattainable = 1001,
   NoExampleNames = 1002,
+  FileTooLarge = 1003,
+  TextNotStorable = 1004,
   DialogCancelled = 32755,
 };
 

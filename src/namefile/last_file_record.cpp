@@ -4,20 +4,21 @@
 
 #include "namefile/file_access.h"
 #include "namefile/record_reader.h"
-#include "namefile/windows1252.h"
+#include "namefile/record_writer.h"
+#include "namefile/text_encoding.h"
 
 QString lastFileRecordPath(const QString& programFolder) {
   return programFolder + QDir::separator() + QStringLiteral("wyd.ini");
 }
 
 QString readLastFileRecord(const QString& programFolder) {
-  const QString text = decodeWindows1252(readWholeFile(lastFileRecordPath(programFolder)));
-  QString record = RecordReader(text).next();
+  const QString text = decodeTextFile(readWholeFile(lastFileRecordPath(programFolder)));
+  QString record = RecordReader(text).next().text;
   record.replace(QLatin1Char('\\'), QDir::separator());
   record.replace(QLatin1Char('/'), QDir::separator());
   return record;
 }
 
 void writeLastFileRecord(const QString& programFolder, const QString& relativePath) {
-  writeFileAtomically(lastFileRecordPath(programFolder), encodeWindows1252(recordText(relativePath)));
+  writeFileAtomically(lastFileRecordPath(programFolder), encodeTextFile(recordFileText({{relativePath}})));
 }

@@ -1,12 +1,13 @@
 #include "namefile/name_file.h"
 
-#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/record_reader.h"
-#include "namefile/windows1252.h"
+#include "namefile/record_writer.h"
+#include "namefile/text_encoding.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ NameFile readNameFileText(QStringView text) {
   SectionCollector collector(file);
   for (const SectionEnd& end : kSectionEnds) {
     try {
-      for (QString record = reader.next(); !end.endsWith(record); record = reader.next()) {
-        if (!record.startsWith(QLatin1Char('['))) collector.add(record);
+      for (Record record = reader.next(); record.literal || !end.endsWith(record.text); record = reader.next()) {
+        if (record.literal || !record.text.startsWith(QLatin1Char('['))) collector.add(record.text);
       }
     } catch (const WyrdlingError& error) {
       collector.finishSection();  // keep what was read of the section
@@ -78,36 +79,22 @@ NameFile readNameFileText(QStringView text) {
   return file;
 }
 
-NameFile readNameFileBytes(const QByteArray& bytes) { return readNameFileText(decodeWindows1252(bytes)); }
+NameFile readNameFileBytes(const QByteArray& bytes) { return readNameFileText(decodeTextFile(bytes)); }
 
 NameFile readNameFile(const QString& path) { return readNameFileBytes(readWholeFile(path)); }
 
 QString nameFileText(const NameFile& nameFile) {
-  // Every text becomes a record: quote, text, quote, CR LF. They are copied straight into a text
-  // sized once, several times faster than appending a hundred thousand small pieces.
-  constexpr QStringView kOpen = u"\"";
-  constexpr QStringView kClose = u"\"\r\n";
-  auto forEachText = [&](auto&& visit) {
-    visit(nameFile.header);
-    for (std::size_t section = 0; section < kNameParts.size(); ++section) {
-      visit(kSectionEnds[section].marker);
-      for (const QString& entry : nameFile.list(kNameParts[section]).entries()) visit(entry);
-    }
-    visit(kSectionEnds.back().marker);
-  };
-
-  qsizetype size = 0;
-  forEachText([&](const QString& text) { size += kOpen.size() + text.size() + kClose.size(); });
-  QString file(size, Qt::Uninitialized);
-  QChar* out = file.data();
-  forEachText([&](const QString& text) {
-    out = std::copy(kOpen.begin(), kOpen.end(), out);
-    out = std::copy(text.begin(), text.end(), out);
-    out = std::copy(kClose.begin(), kClose.end(), out);
-  });
-  return file;
+  std::vector<RecordToWrite> records;
+  records.reserve(5 + 3 * PartList::kMaxEntries);
+  records.push_back({nameFile.header});
+  for (std::size_t section = 0; section < kNameParts.size(); ++section) {
+    records.push_back({kSectionEnds[section].marker, true});
+    for (const QString& entry : nameFile.list(kNameParts[section]).entries()) records.push_back({entry});
+  }
+  records.push_back({kSectionEnds.back().marker, true});
+  return recordFileText(records);
 }
 
-QByteArray nameFileBytes(const NameFile& file) { return encodeWindows1252(nameFileText(file)); }
+QByteArray nameFileBytes(const NameFile& file) { return encodeTextFile(nameFileText(file)); }
 
 void writeNameFile(const QString& path, const NameFile& file) { writeFileAtomically(path, nameFileBytes(file)); }

@@ -1,15 +1,17 @@
 #include "namefile/record_reader.h"
 
 #include "common/wyrdling_error.h"
+#include "namefile/escaped_records.h"
 
-QString recordText(const QString& text) {
-  return QLatin1Char('"') + text + QStringLiteral("\"\r\n");
+RecordReader::RecordReader(QStringView text) : text_(text), escaped_(escaped_records::isEscaped(text)) {
+  if (escaped_) position_ = escaped_records::recordsStart(text);
 }
 
-QString RecordReader::next() {
+Record RecordReader::next() {
+  if (escaped_) return readEscapedLine();
   skipSpaces();
   if (position_ >= text_.size()) throw WyrdlingError(ErrorNumber::InputPastEndOfFile);
-  return text_[position_] == QLatin1Char('"') ? readQuoted() : readUnquoted();
+  return {text_[position_] == QLatin1Char('"') ? readQuoted() : readUnquoted()};
 }
 
 void RecordReader::skipSpaces() {
@@ -23,6 +25,14 @@ bool RecordReader::atSeparator(qsizetype position) const {
 }
 
 void RecordReader::consumeSeparator() {
+  if (position_ < text_.size() && text_[position_] == QLatin1Char(',')) {
+    ++position_;
+  } else {
+    consumeLineEnd();
+  }
+}
+
+void RecordReader::consumeLineEnd() {
   if (position_ >= text_.size()) return;
   const QChar c = text_[position_++];
   if (c == QLatin1Char('\r') && position_ < text_.size() && text_[position_] == QLatin1Char('\n')) ++position_;
@@ -59,4 +69,16 @@ QString RecordReader::readUnquoted() {
   position_ = end;
   consumeSeparator();
   return text;
+}
+
+// The whole line, spaces and commas included: the escaped form spells out everything else.
+Record RecordReader::readEscapedLine() {
+  if (position_ >= text_.size()) throw WyrdlingError(ErrorNumber::InputPastEndOfFile);
+  qsizetype end = position_;
+  while (end < text_.size() && text_[end] != QLatin1Char('\r') && text_[end] != QLatin1Char('\n')) ++end;
+  Record record;
+  record.text = escaped_records::unescape(text_.sliced(position_, end - position_), &record.literal);
+  position_ = end;
+  consumeLineEnd();
+  return record;
 }

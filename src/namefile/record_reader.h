@@ -1,30 +1,35 @@
-// Records, the unit of name files and the last-file record: a quoted text followed by CR LF when
-// written; when read, quoted or unquoted texts separated by commas or line ends.
+// Reading records, the unit of name files and the last-file record: quoted or unquoted texts separated
+// by commas or line ends, or, in a file that starts with the escaped form's first line, one text a line.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
-// A record as written: a double quote, the text unchanged, a double quote, CR LF.
-QString recordText(const QString& text);
+struct Record {
+  QString text;
+  // Written escaped as a text that begins with "[": never a section marker, never dropped.
+  bool literal = false;
+};
 
 // Reads records one at a time from a decoded text. Reading when none is left throws
 // ErrorNumber::InputPastEndOfFile.
 class RecordReader {
 public:
-  explicit RecordReader(QStringView text) : text_(text) {}
+  explicit RecordReader(QStringView text);
 
-  QString next();
+  Record next();
 
 private:
   void skipSpaces();
   // After a record: one comma, or one line end (CR LF, a lone CR or a lone LF).
   void consumeSeparator();
+  void consumeLineEnd();
   bool atSeparator(qsizetype position) const;
   QString readQuoted();
   QString readUnquoted();
+  Record readEscapedLine();
 
   QStringView text_;
   qsizetype position_ = 0;
+  bool escaped_ = false;
 };

@@ -35,3 +35,10 @@ QByteArray encodeWindows1252(const QString& text) {
   }
   return bytes;
 }
+
+std::optional<QByteArray> encodeWindows1252Exactly(QStringView text) {
+  QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
+  QByteArray bytes = encoder.encode(text);
+  if (encoder.hasError() || decodeWindows1252(bytes) != text) return std::nullopt;
+  return bytes;
+}

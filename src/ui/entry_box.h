@@ -8,7 +8,8 @@ class EntryBox : public QLineEdit {
   Q_OBJECT
 
 public:
-  using QLineEdit::QLineEdit;
+  explicit EntryBox(QWidget* parent = nullptr);
+  EntryBox(const QString& text, QWidget* parent);
 
 signals:
   void keyPressed(int characterCode);

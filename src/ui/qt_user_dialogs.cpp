@@ -48,6 +48,7 @@ QString QtUserDialogs::askText(QWidget* parent, const QString& title, const QStr
 
 bool QtUserDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setTextFormat(Qt::PlainText);  // a file name or text that looks like HTML is shown as written
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
@@ -58,5 +59,6 @@ void QtUserDialogs::showMessage(QWidget* parent, const QString& title, const QSt
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, shown,
                   QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }

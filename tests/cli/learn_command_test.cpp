@@ -9,12 +9,12 @@
 
 #include "cli/program_run.h"
 #include "namefile/file_access.h"
-#include "namefile/windows1252.h"
+#include "namefile/text_encoding.h"
 #include <QTemporaryDir>
 
 namespace {
 
-QString readText(const QString& path) { return decodeWindows1252(readWholeFile(path)); }
+QString readText(const QString& path) { return decodeTextFile(readWholeFile(path)); }
 
 QString records(const QStringList& texts) {
   QString text;

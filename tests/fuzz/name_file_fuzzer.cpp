@@ -1,5 +1,6 @@
-// Throws arbitrary bytes at the record reader and the name file reader: they must neither crash nor
-// hang, and every failure must be one of the program's numbered errors.
+// Throws arbitrary bytes at the text decoding, the record reader and the name file reader: they must
+// neither crash nor hang, every failure must be one of the program's numbered errors, and whatever was
+// read must save and read back as it was held.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
@@ -8,17 +9,17 @@
 #include "common/wyrdling_error.h"
 #include "namefile/name_file.h"
 #include "namefile/record_reader.h"
-#include "namefile/windows1252.h"
+#include "namefile/text_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QString text = decodeWindows1252(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-  if (text.size() != qsizetype(size)) std::abort();  // one character per byte
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  const QString text = decodeTextFile(bytes);
 
   RecordReader reader(text);
   try {
-    for (std::size_t records = 0;; ++records) {
+    for (qsizetype records = 0;; ++records) {
       reader.next();
-      if (records > size) std::abort();  // every record consumes at least one character
+      if (records > text.size()) std::abort();  // every record consumes at least one character
     }
   } catch (const WyrdlingError& error) {
     if (error.number() != int(ErrorNumber::InputPastEndOfFile)) std::abort();
@@ -28,13 +29,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     file = readNameFileText(text);
   } catch (const NameFileReadPartly& partly) {
+    if (partly.number() != int(ErrorNumber::InputPastEndOfFile) && partly.number() != int(ErrorNumber::ListFull)) {
+      std::abort();
+    }
     file = partly.partial();
-  } catch (const WyrdlingError&) {
   }
-  // What was read survives a save and reads back, list for list.
+
+  // Whatever was read saves and reads back: the header with the line end every load adds, the lists equal.
+  QByteArray saved;
   try {
-    readNameFileText(nameFileText(file));
-  } catch (const WyrdlingError&) {
+    saved = nameFileBytes(file);
+  } catch (const WyrdlingError& error) {
+    if (error.number() != int(ErrorNumber::TextNotStorable)) std::abort();
+    return 0;
+  }
+  const NameFile reread = readNameFileBytes(saved);  // a failure here escapes and is reported as a crash
+  if (reread.header != file.header + QStringLiteral("\r\n")) std::abort();
+  for (NamePart part : kNameParts) {
+    if (reread.list(part).entries() != file.list(part).entries()) std::abort();
   }
   return 0;
 }

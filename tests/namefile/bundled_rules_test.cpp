@@ -12,7 +12,7 @@
 #include "generator/random_source.h"
 #include "namefile/file_access.h"
 #include "namefile/name_file.h"
-#include "namefile/windows1252.h"
+#include "namefile/text_encoding.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ protected:
 TEST_P(BundledNameFile, LoadsToItsStopAndIsStoredAsTheProgramSavesIt) {
   const QByteArray bytes = readWholeFile(path());
   EXPECT_EQ(loneLineEndByte(bytes), -1) << "every line must end in CR LF";
-  const QString text = decodeWindows1252(bytes);
+  const QString text = decodeTextFile(bytes);
   ASSERT_NO_THROW(document = readNameFileText(text));
 
   EXPECT_FALSE(document.header.trimmed().isEmpty());
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(RulesFolder, BundledNameFile, testing::ValuesIn(bundled
 
 TEST(BundledNameFiles, TheSampleIsShippedWithCommentsThatExplainTheFormat) {
   ASSERT_TRUE(bundledFiles().contains(kSampleFile));
-  const QString text = decodeWindows1252(readWholeFile(kRulesFolder + QLatin1Char('/') + kSampleFile));
+  const QString text = decodeTextFile(readWholeFile(kRulesFolder + QLatin1Char('/') + kSampleFile));
   EXPECT_TRUE(kCommentRecord.match(text).hasMatch());
   const NameFile document = readNameFileText(text);
   for (const char* marker : {"[first]", "[middle]", "[last]", "[stop]"}) {

@@ -83,12 +83,17 @@ TEST_F(NameFileTest, RecordsBeginningWithABracketAreDroppedAndOnlyTheAwaitedMark
   EXPECT_EQ(file.list(NamePart::Last).entries(), QStringList{"on"});
 }
 
-TEST_F(NameFileTest, AnEntryEqualToTheNextMarkerEndsItsSectionEarlyOnReload) {
-  const NameFile reread = roundTrip(nameFile("[not kept]", {"Ka", "[middle]", "Zu"}));
-  EXPECT_EQ(reread.header, QString());
-  // "[middle]" sorts first, so it ends the first section at once and both entries follow it.
-  EXPECT_EQ(reread.list(NamePart::First).entries(), QStringList());
-  EXPECT_EQ(reread.list(NamePart::Middle).entries(), QStringList({"Ka", "Zu"}));
+TEST_F(NameFileTest, TextsTheQuotedFormCannotCarryAreSavedEscapedAndReadBackAsTheyWere) {
+  const NameFile original = nameFile("[Elves]\r\nNames from \"Bob\"\r\n", {"Ka", "[middle]", "a\",b~"});
+  writeNameFile(path("out.nam"), original);
+  EXPECT_EQ(fileBytes(path("out.nam")),
+            "\"Wyrdling records, one a line; ~q is a double quote, ~r and ~n line breaks, ~~ a tilde, ~[ a leading "
+            "bracket\r\n~[Elves]~r~nNames from ~qBob~q~r~n\r\n[first]\r\n~[middle]\r\na~q,b~~\r\nKa\r\n[middle]\r\n"
+            "[last]\r\n[stop]\r\n");
+  const NameFile reread = readNameFile(path("out.nam"));
+  EXPECT_EQ(reread.header, original.header + "\r\n");
+  EXPECT_EQ(reread.list(NamePart::First).entries(), original.list(NamePart::First).entries());
+  EXPECT_EQ(reread.list(NamePart::Middle).count(), 0);
 }
 
 TEST_F(NameFileTest, HandMadeUnquotedFilesLoadOneRecordPerLineOrComma) {
@@ -171,24 +176,26 @@ TEST_F(NameFileTest, InnerQuotesReadBackAsWritten) {
   EXPECT_EQ(reread.list(NamePart::Last).entries(), QStringList{"\"quoted\" end"});
 }
 
-TEST_F(NameFileTest, RandomDocumentsSurviveASaveAndALoad) {
+TEST(NameFileBytes, RandomDocumentsSurviveASaveAndALoad) {
   QRandomGenerator random(11);
-  // Characters windows-1252 holds, without the double quote and without a leading "[" problem.
-  const QString alphabet = QString::fromUtf8("abcXYZ 019,.'-éüÆœ€\r\n\t");
-  auto randomText = [&](int maxLength) {
+  // Quotes, commas, brackets, line breaks, spaces and tildes anywhere, and characters that
+  // windows-1252 holds, that it does not, and that it holds but UTF-8 could claim.
+  const QStringList pieces =
+      QString::fromUtf8("a|Z|9| |,|\"|[|]|~|~q|\r|\n|\t|é|€|Ã|©|Ł|Ω|Ж|漢|\xF0\x9F\x98\x80|\xC2\xA0|[first]|[stop]").split(u'|');
+  auto randomText = [&](int maxPieces) {
     QString text;
-    const int length = random.bounded(maxLength + 1);
-    for (int i = 0; i < length; ++i) text += alphabet[random.bounded(alphabet.size())];
+    const int count = random.bounded(maxPieces + 1);
+    for (int i = 0; i < count; ++i) text += pieces[random.bounded(pieces.size())];
     return text;
   };
-  for (int round = 0; round < 30; ++round) {
+  for (int round = 0; round < 500; ++round) {
     NameFile original;
-    original.header = randomText(40);
+    original.header = randomText(12);
     for (NamePart part : kNameParts) {
-      const int count = random.bounded(20);
-      for (int i = 0; i < count; ++i) original.list(part).add(randomText(8));
+      const int count = random.bounded(8);
+      for (int i = 0; i < count; ++i) original.list(part).add(randomText(4));
     }
-    const NameFile reread = roundTrip(original);
+    const NameFile reread = readNameFileBytes(nameFileBytes(original));
     ASSERT_EQ(reread.header, original.header + "\r\n");
     for (NamePart part : kNameParts) {
       ASSERT_EQ(reread.list(part).entries(), original.list(part).entries());

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "common/wyrdling_error.h"
+#include "namefile/escaped_records.h"
 #include "namefile/record_reader.h"
 
 namespace {
@@ -15,7 +16,7 @@ QStringList allRecords(const QString& text) {
   QStringList records;
   for (;;) {
     try {
-      records << reader.next();
+      records << reader.next().text;
     } catch (const WyrdlingError& error) {
       EXPECT_EQ(error.number(), 62);
       return records;
@@ -54,7 +55,28 @@ TEST(RecordReader, ReadsQuotedAndUnquotedRecords) {
   }
 }
 
-TEST(RecordReader, WritesAQuoteTheTextUnchangedAQuoteAndCrLf) {
-  EXPECT_EQ(recordText("A\r\nB\r\n"), "\"A\r\nB\r\n\"\r\n");
-  EXPECT_EQ(recordText(""), "\"\"\r\n");
+
+TEST(RecordReader, ReadsTheEscapedFormOneTextALineOnlyWhenNoOtherQuoteFollowsItsFirstLine) {
+  const QString first = escaped_records::kFirstLine;
+  struct Case {
+    const char* name;
+    QString text;
+    QStringList records;
+  };
+  const Case cases[] = {
+      {"escapes", first + "\r\n~qa~q, b~r~n~~\r\n ~[x\r\n~z~\r\n", {"\"a\", b\r\n~", " [x", "~z~"}},
+      {"lone line ends, no end at the end", first + "\na\rb", {"a", "b"}},
+      {"nothing after the first line", first, {}},
+      {"a blank line is an empty text", first + "\r\n\r\n", {""}},
+      {"another quote: the quoted form", first + "\r\n\"a\"\r\n", {first.mid(1) + "\r\n\"a"}},
+      {"more on the first line: the quoted form", first + "x\r\na", {first.mid(1) + "x\r\na"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(allRecords(c.text), c.records);
+  }
+  // An escaped leading bracket is a text, never a marker; a bare one is as in any file.
+  RecordReader reader(first + "\r\n~[first]\r\n[first]\r\n");
+  EXPECT_TRUE(reader.next().literal);
+  EXPECT_FALSE(reader.next().literal);
 }

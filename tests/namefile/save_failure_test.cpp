@@ -1,8 +1,9 @@
-// A save that runs out of space part-way must fail loudly and leave the earlier file as it was.
+// A save that runs out of space must fail loudly and leave the earlier file as it was, whatever its size.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -13,35 +14,57 @@
 #include "namefile/name_file.h"
 #include "support/temporary_folder.h"
 
-TEST(SaveFailure, AFileSizeLimitHitPartWayLeavesTheEarlierFileByteIdentical) {
-  QTemporaryDir folder;
-  const QString target = folder.path() + "/big.nam";
-  const QByteArray earlier = "\"earlier\"\r\n\"[first]\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
-  writeBytes(target, earlier);
+namespace {
 
-  NameFile file;
-  QStringList entries;
-  for (int i = 0; i < 20000; ++i) entries << QStringLiteral("entry%1").arg(i);
-  file.list(NamePart::First).assign(entries);
-
-  // The child process lowers its file size limit, as a nearly full disk would, and reports how the save ended.
+// Writes the file in a child process whose file size limit stands in for a nearly full disk;
+// returns how the write ended: 0 for a failure with the disk-full number, 1 for a claimed success,
+// 2 for another number.
+int writeUnderFileSizeLimit(const NameFile& file, const QString& target, rlim_t limit) {
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return -1;
   if (child == 0) {
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fileSize{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
     int outcome = 0;
     try {
       writeNameFile(target, file);
     } catch (const WyrdlingError& error) {
       outcome = error.number();
     }
-    _exit(outcome == 0 ? 1 : outcome == 57 || outcome == 61 ? 0 : 2);
+    _exit(outcome == 0 ? 1 : outcome == 61 ? 0 : 2);
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save claimed success; 2: it failed with an unexpected number";
-  EXPECT_EQ(fileBytes(target), earlier);
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST(SaveFailure, ASaveThatCannotWriteEveryByteFailsAsDiskFullLeavingTheEarlierFileByteIdentical) {
+  struct Case {
+    const char* name;
+    int entries;
+    rlim_t limit;
+  };
+  // A few KB stays in the write buffer until the final flush; 20,000 entries cross it many times.
+  const Case cases[] = {{"a few KB", 300, 1024}, {"past the write buffer", 20000, 4096}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    const QString target = folder.path() + "/names.nam";
+    const QByteArray earlier = "\"earlier\"\r\n\"[first]\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
+    writeBytes(target, earlier);
+
+    NameFile file;
+    QStringList entries;
+    for (int i = 0; i < c.entries; ++i) entries << QStringLiteral("entry%1").arg(i);
+    file.list(NamePart::First).assign(entries);
+
+    EXPECT_EQ(writeUnderFileSizeLimit(file, target, c.limit), 0)
+        << "1: the save claimed success; 2: it failed with another number";
+    EXPECT_EQ(fileBytes(target), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"names.nam"})
+        << "no temporary file is left";
+  }
 }

@@ -73,3 +73,18 @@ TEST(QtDialogs, ACancelledFileDialogFailsWithErrorNumber32755) {
   // The type list names each type once.
   EXPECT_EQ(typeList, QStringList({"(*.nam)", "(*.txt)", "(*.*)"}));
 }
+
+TEST(QtDialogs, MessagesAreShownAsPlainTextNeverAsHtml) {
+  QtUserDialogs dialogs;
+  const QString text = "Error 53: File not found: /tmp/<b>bold</b>.nam";
+  Qt::TextFormat format = Qt::RichText;
+  QString shown;
+  whenShown<QMessageBox>([&](QMessageBox* box) {
+    format = box->textFormat();
+    shown = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  dialogs.showMessage(nullptr, "Wyrdling", text, MessageIcon::Exclamation);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown, text);
+}

@@ -1,0 +1,67 @@
+// What wyrdling-names reads besides a plain file: standard input ("-") and pipes, under the same size
+// bound as the window; devices and oversized input end in a numbered error, never in a hang or abort.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <thread>
+
+#include "cli/program_run.h"
+#include "common/file_limits.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+const QByteArray kNameFile = "\"h\"\r\n\"[first]\"\r\n\"Ka\"\r\n\"[middle]\"\r\n\"ri\"\r\n\"[last]\"\r\n\"on\"\r\n\"[stop]\"\r\n";
+
+}  // namespace
+
+TEST(NamesInput, ReadsStandardInputAndAPipeAsItReadsAFile) {
+  QTemporaryDir folder;
+  const QString file = folder.path() + "/names.nam";
+  writeBytes(file, kNameFile);
+  const QStringList options{"-s", "7", "-n", "5"};
+  const ProgramRun fromFile = runNames(QStringList{file} + options, {});
+  ASSERT_EQ(fromFile.status, 0);
+  ASSERT_EQ(fromFile.out.count('\n'), 5);
+  EXPECT_EQ(runNames(QStringList{"-"} + options, kNameFile).out, fromFile.out);
+
+  const QString fifo = folder.path() + "/names.pipe";
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  std::thread writer([&] {
+    QFile pipe(fifo);
+    if (pipe.open(QIODevice::WriteOnly)) pipe.write(kNameFile);
+  });
+  const ProgramRun fromPipe = runNames(QStringList{fifo} + options, {});
+  writer.join();
+  EXPECT_EQ(fromPipe.out, fromFile.out);
+
+  // A name that is not valid UTF-8, passed as its bytes through the shell (QProcess would re-encode it).
+  const QByteArray oddName = QFile::encodeName(folder.path()) + "/n\xFFo.nam";
+  ASSERT_EQ(::link(QFile::encodeName(file).constData(), oddName.constData()), 0);
+  const QByteArray command = "'" WYRDLING_NAMES_PROGRAM "' \"$(printf '%s/n\\377o.nam' '" +
+                             QFile::encodeName(folder.path()) + "')\" -s 7 -n 5";
+  std::FILE* output = ::popen(command.constData(), "r");
+  ASSERT_NE(output, nullptr);
+  QByteArray printed;
+  char buffer[256];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, output)) > 0;) printed.append(buffer, qsizetype(got));
+  EXPECT_EQ(::pclose(output), 0);
+  EXPECT_EQ(QString::fromUtf8(printed), fromFile.out) << "a name that is not UTF-8";
+}
+
+TEST(NamesInput, ADeviceOrInputOverTheBoundIsANumberedError) {
+  const ProgramRun device = runNames({"/dev/zero"}, {});
+  EXPECT_EQ(device.status, 1);
+  EXPECT_TRUE(device.err.startsWith("wyrdling-names: Error #75: ")) << device.err.toStdString();
+
+  const ProgramRun oversized = runNames({"-"}, QByteArray(kMaxTextFileBytes + 1, 'a'));
+  EXPECT_EQ(oversized.status, 1);
+  EXPECT_TRUE(oversized.err.startsWith("wyrdling-names: Error #1003: File too large")) << oversized.err.toStdString();
+  EXPECT_EQ(oversized.out, QString());
+}
