@@ -94,18 +94,21 @@ void BM_UnattainableFilter(benchmark::State& state) {
 }
 BENCHMARK(BM_UnattainableFilter)->Unit(benchmark::kMicrosecond);
 
-// A name file of 3 x 32,767 entries of 6 to 12 characters, about 1 MB.
+// A name file of 3 x 32,767 entries of 6 to 12 characters, about 1 MB; with a letter beyond
+// windows-1252 in every entry it is saved as UTF-8 with a mark.
 struct FullNameFile {
   QTemporaryDir folder;
   QString path = folder.path() + QStringLiteral("/Rules/full.nam");
   NameFile document;
 
-  FullNameFile() {
+  explicit FullNameFile(bool beyondWindows1252 = false) {
     QDir(folder.path()).mkpath(QStringLiteral("Rules"));
     QRandomGenerator random(8);
     for (NamePart part : kNameParts) {
       QStringList entries;
-      for (int i = 0; i < PartList::kMaxEntries; ++i) entries << randomPart(random, 6, 12);
+      for (int i = 0; i < PartList::kMaxEntries; ++i) {
+        entries << randomPart(random, 6, 12) + (beyondWindows1252 ? QStringLiteral("\u0142") : QString());
+      }
       document.list(part).assign(entries);
     }
     writeNameFile(path, document);
@@ -113,11 +116,11 @@ struct FullNameFile {
 };
 
 void BM_LoadNameFile(benchmark::State& state) {
-  FullNameFile file;
+  FullNameFile file(state.range(0) != 0);
   for (auto _ : state) benchmark::DoNotOptimize(readNameFile(file.path));
   state.counters["bytes"] = double(QFileInfo(file.path).size());
 }
-BENCHMARK(BM_LoadNameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadNameFile)->ArgName("utf8")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same size of file as a user might write it by hand: the entries in no order, so loading sorts.
 void BM_LoadUnsortedNameFile(benchmark::State& state) {
@@ -139,10 +142,11 @@ void BM_LoadUnsortedNameFile(benchmark::State& state) {
 BENCHMARK(BM_LoadUnsortedNameFile)->Unit(benchmark::kMillisecond);
 
 void BM_SaveNameFile(benchmark::State& state) {
-  FullNameFile file;
+  FullNameFile file(state.range(0) != 0);
   for (auto _ : state) writeNameFile(file.path, file.document);
+  state.counters["bytes"] = double(QFileInfo(file.path).size());
 }
-BENCHMARK(BM_SaveNameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNameFile)->ArgName("utf8")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QPointer>
+#include <cstdio>
+#include <exception>
 
 #include "app/information/information_windows.h"
 #include "app/information/platform_registry.h"
@@ -14,7 +16,9 @@
 #include "ui/main_window.h"
 #include "ui/qt_user_dialogs.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int run(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(program_info::kTitle);
   QApplication::setApplicationVersion(program_info::versionNumbers());
@@ -55,4 +59,18 @@ int main(int argc, char* argv[]) {
   splash->Form_Load();
   splash->show();
   return application.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The file commands report their own failures; anything else ends the program with a message, not an abort.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "wyrdling: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "wyrdling: unexpected failure\n");
+  }
+  return 1;
 }

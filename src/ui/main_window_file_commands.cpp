@@ -1,5 +1,7 @@
 // The main window's load handler and the File commands New, Open, Save and Save As: the window
 // asks the user, the session applies the commands' rules.
+#include <new>
+
 #include "common/program_info.h"
 #include "common/wyrdling_error.h"
 #include "ui/entry_box.h"
@@ -34,6 +36,8 @@ void frmWyrdling::runFileCommand(const QString& handlerName, const std::function
     if (error.number() != static_cast<int>(ErrorNumber::DialogCancelled)) {
       basErrors::ReportError(error, handlerName, dialogs_, this);
     }
+  } catch (const std::bad_alloc&) {
+    basErrors::ReportError(WyrdlingError(ErrorNumber::OutOfMemory), handlerName, dialogs_, this);
   }
   showNotices();
 }
