@@ -5,7 +5,6 @@
 
 #include "cli/name_learning.h"
 #include "cli/names_options.h"
-#include "cli/standard_input.h"
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/name_file.h"
