@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 std::optional<AsciiOrder> AsciiOrder::of(const QCollator& collator) {
@@ -26,6 +27,23 @@ std::optional<AsciiOrder> AsciiOrder::of(const QCollator& collator) {
     order.weights_[character.front().unicode()] = rank;
     previous = &character;
   }
+  return order;
+}
+
+const AsciiOrder& AsciiOrder::english() {
+  // Every ASCII character the collation does not ignore, in its order; a capital weighs as its small
+  // letter. Control characters other than these five are ignored.
+  static constexpr std::string_view kOrder =
+      "\t\n\v\f\r _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$0123456789abcdefghijklmnopqrstuvwxyz";
+  static const AsciiOrder order = [] {
+    AsciiOrder table;
+    std::uint8_t rank = 0;
+    for (const char character : kOrder) {
+      table.weights_[static_cast<unsigned char>(character)] = ++rank;
+      if (character >= 'a' && character <= 'z') table.weights_[character - 'a' + 'A'] = rank;
+    }
+    return table;
+  }();
   return order;
 }
 

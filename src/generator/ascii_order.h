@@ -18,9 +18,15 @@ public:
   // Only English, case-insensitive collators with the other options off qualify.
   static std::optional<AsciiOrder> of(const QCollator& collator);
 
+  // The table every qualifying collator gives, known without opening one: creating a collator loads
+  // ICU's collation data, a good part of the command line's start-up. A test proves it equals of().
+  static const AsciiOrder& english();
+
   // The key of an ASCII-only text; false (and the key unspecified) for any other text. Characters
   // the collation ignores leave nothing in the key.
   bool key(QStringView text, std::string& key) const;
+
+  bool operator==(const AsciiOrder&) const = default;
 
 private:
   // 0 for an ignored character, else its rank among the weights, from 1 up.

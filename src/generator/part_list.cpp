@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
-#include <optional>
 #include <string>
 
 #include "common/wyrdling_error.h"
@@ -27,8 +26,13 @@ const QCollator& collator() {
   return instance;
 }
 
-const std::optional<AsciiOrder>& asciiOrder() {
-  static const std::optional<AsciiOrder> instance = AsciiOrder::of(collator());
+// The English table when makeCollator would make an English collator, so that ASCII-only lists sort
+// without opening one at all.
+const AsciiOrder* asciiOrder() {
+  static const AsciiOrder* const instance = [] {
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::English || language == QLocale::C ? &AsciiOrder::english() : nullptr;
+  }();
   return instance;
 }
 
@@ -75,12 +79,13 @@ struct PackedAsciiKey {
 
 // The cheap ASCII keys when every entry has one; they order exactly as the collation keys do.
 bool sortByAsciiKeys(QStringList& entries) {
-  if (!asciiOrder()) return false;
+  const AsciiOrder* order = asciiOrder();
+  if (order == nullptr) return false;
   std::vector<PackedAsciiKey> keys;
   keys.reserve(static_cast<std::size_t>(entries.size()));
   std::string key;
   for (const QString& entry : entries) {
-    if (!asciiOrder()->key(entry, key)) return false;
+    if (!order->key(entry, key)) return false;
     keys.emplace_back(key);
   }
   sortByKeys(entries, keys, [](const PackedAsciiKey& a, const PackedAsciiKey& b) { return a.compare(b); });

@@ -96,6 +96,9 @@ TEST(AsciiOrder, OnlyCaseInsensitiveEnglishCollatorsGetTheCheapKey) {
   EXPECT_FALSE(AsciiOrder::of(QCollator(QLocale(QLocale::English))));  // case-sensitive
   const auto english = AsciiOrder::of(caseInsensitive(QLocale(QLocale::English, QLocale::UnitedKingdom)));
   ASSERT_TRUE(english);
+  // Lists sort by the built-in English table without opening a collator: it must be the collator's own.
+  EXPECT_TRUE(*english == AsciiOrder::english());
+  EXPECT_TRUE(*AsciiOrder::of(caseInsensitive(QLocale(QLocale::English, QLocale::UnitedStates))) == AsciiOrder::english());
   std::string key;
   EXPECT_FALSE(english->key(u"Zé", key));
   std::string lower, upper;
