@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <cstdio>
+#include <optional>
 
 #include "cli/names_command.h"
 #include "cli/names_options.h"
@@ -18,7 +19,6 @@ void print(std::FILE* stream, const QString& text) {
 int run(int argc, char** argv) {
   // The lists sort by a fixed collation, so a seed gives the same names whatever the user's locale.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("wyrdling-names"));
   QCoreApplication::setApplicationVersion(program_info::versionNumbers());
 
@@ -41,6 +41,10 @@ int run(int argc, char** argv) {
     case ParsedCommandLine::Action::Run:
       break;
   }
+  // Made only when needed: setting it up (the locale from the environment, the main thread's data) is
+  // a good part of a short run's start-up, and nothing else here uses it.
+  std::optional<QCoreApplication> application;
+  if (findsNameSets(parsed.request)) application.emplace(argc, argv);
   return runNamesCommand(parsed.request, stdout, stderr);
 }
 

@@ -39,10 +39,14 @@ QString findNameSet(const QString& name, const QStringList& folders) {
   return {};
 }
 
-QString nameFileArgument(const QString& argument, const QStringList& folders) {
+bool namesASet(const QString& argument) {
   const bool bareName = !argument.contains(QLatin1Char('/')) && !argument.contains(QDir::separator());
-  if (argument == QLatin1String("-") || !bareName || QFileInfo::exists(argument)) return argument;
-  const QString found = findNameSet(argument, folders);
+  return bareName && argument != QLatin1String("-") && !QFileInfo::exists(argument);
+}
+
+QString nameFileArgument(const QString& argument) {
+  if (!namesASet(argument)) return argument;
+  const QString found = findNameSet(argument, nameSetFolders());
   if (found.isEmpty()) {
     throw WyrdlingError(ErrorNumber::FileNotFound,
                         argument + QStringLiteral(" (nor a set of that name: --list shows the sets)"));

@@ -23,6 +23,10 @@ QList<NameSet> nameSetsIn(const QStringList& folders);
 // The file of the set called name (compared without case, without ".nam"); empty when none has it.
 QString findNameSet(const QString& name, const QStringList& folders);
 
+// Whether the command line's FILE argument is looked up as a set: a bare name that is no file.
+bool namesASet(const QString& argument);
+
 // What the command line's FILE argument names: "-" and paths as they are; a bare name that is no
-// file is looked up as a set. Throws WyrdlingError (file not found) when no set has that name.
-QString nameFileArgument(const QString& argument, const QStringList& folders);
+// file is looked up as a set in nameSetFolders(), which are found only then: finding them probes the
+// file system. Throws WyrdlingError (file not found) when no set has that name.
+QString nameFileArgument(const QString& argument);

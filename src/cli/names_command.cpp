@@ -76,12 +76,16 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
 
 }  // namespace
 
+bool findsNameSets(const NamesRequest& request) {
+  return request.learnFrom.isEmpty() && (request.listSets || namesASet(request.path));
+}
+
 int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
   if (!request.learnFrom.isEmpty()) return runLearnCommand(request, out, err);
   if (request.listSets) return runListCommand(nameSetFolders(), out);
   try {
     // The plain reader, without the window's record of the last file: a script leaves no trace.
-    const NameFile file = readNameFileBytes(readWholeInput(nameFileArgument(request.path, nameSetFolders())));
+    const NameFile file = readNameFileBytes(readWholeInput(nameFileArgument(request.path)));
     const NameParts parts(file, request.fixedParts, !request.keepCase);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
