@@ -85,7 +85,9 @@ NameFile readNameFile(const QString& path) { return readNameFileBytes(readWholeF
 
 QString nameFileText(const NameFile& nameFile) {
   std::vector<RecordToWrite> records;
-  records.reserve(5 + 3 * PartList::kMaxEntries);
+  qsizetype count = 1 + qsizetype(kSectionEnds.size());
+  for (NamePart part : kNameParts) count += nameFile.list(part).count();
+  records.reserve(std::size_t(count));
   records.push_back({nameFile.header});
   for (std::size_t section = 0; section < kNameParts.size(); ++section) {
     records.push_back({kSectionEnds[section].marker, true});

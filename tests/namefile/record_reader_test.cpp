@@ -76,7 +76,8 @@ TEST(RecordReader, ReadsTheEscapedFormOneTextALineOnlyWhenNoOtherQuoteFollowsIts
     EXPECT_EQ(allRecords(c.text), c.records);
   }
   // An escaped leading bracket is a text, never a marker; a bare one is as in any file.
-  RecordReader reader(first + "\r\n~[first]\r\n[first]\r\n");
+  const QString text = first + "\r\n~[first]\r\n[first]\r\n";
+  RecordReader reader(text);
   EXPECT_TRUE(reader.next().literal);
   EXPECT_FALSE(reader.next().literal);
 }
