@@ -56,25 +56,12 @@ void sortByKeys(QStringList& entries, const std::vector<Key>& keys, Compare comp
   entries = std::move(sorted);
 }
 
-// An ASCII key with its first 16 bytes packed into two numbers, most significant first, so that most
-// comparisons are two integer compares; the weights are never 0, so a shorter key sorts first.
+// An entry's ASCII key with its first 16 bytes packed into two numbers, most significant first, so
+// that most comparisons are two integer compares on a small record sorted in place; the weights are
+// never 0, so a shorter key sorts first. Longer keys keep the rest aside, looked up only on a tie.
 struct PackedAsciiKey {
-  std::uint64_t head[2] = {0, 0};
-  std::string tail;  // the bytes past the 16th
-
-  explicit PackedAsciiKey(const std::string& key) {
-    for (std::size_t i = 0; i < key.size() && i < 16; ++i) {
-      head[i / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[i])) << (56 - 8 * (i % 8));
-    }
-    if (key.size() > 16) tail = key.substr(16);
-  }
-
-  int compare(const PackedAsciiKey& other) const {
-    for (int i = 0; i < 2; ++i) {
-      if (head[i] != other.head[i]) return head[i] < other.head[i] ? -1 : 1;
-    }
-    return tail.compare(other.tail);
-  }
+  std::uint64_t head[2];
+  int entry;
 };
 
 // The cheap ASCII keys when every entry has one; they order exactly as the collation keys do.
@@ -83,12 +70,37 @@ bool sortByAsciiKeys(QStringList& entries) {
   if (order == nullptr) return false;
   std::vector<PackedAsciiKey> keys;
   keys.reserve(static_cast<std::size_t>(entries.size()));
+  std::vector<std::string> tails;  // the bytes past the 16th, by entry; made only when some key has them
   std::string key;
-  for (const QString& entry : entries) {
-    if (!order->key(entry, key)) return false;
-    keys.emplace_back(key);
+  for (int i = 0; i < entries.size(); ++i) {
+    if (!order->key(entries[i], key)) return false;
+    PackedAsciiKey packed{{0, 0}, i};
+    for (std::size_t b = 0; b < key.size() && b < 16; ++b) {
+      packed.head[b / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[b])) << (56 - 8 * (b % 8));
+    }
+    if (key.size() > 16) {
+      tails.resize(static_cast<std::size_t>(entries.size()));
+      tails[static_cast<std::size_t>(i)] = key.substr(16);
+    }
+    keys.push_back(packed);
   }
-  sortByKeys(entries, keys, [](const PackedAsciiKey& a, const PackedAsciiKey& b) { return a.compare(b); });
+
+  const auto less = [&](const PackedAsciiKey& a, const PackedAsciiKey& b) {
+    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+    if (!tails.empty()) {
+      const int byTail = tails[static_cast<std::size_t>(a.entry)].compare(tails[static_cast<std::size_t>(b.entry)]);
+      if (byTail != 0) return byTail < 0;
+    }
+    return entries[a.entry] < entries[b.entry];
+  };
+  // Files the program wrote are in order already, and checking is far cheaper than sorting.
+  if (std::is_sorted(keys.begin(), keys.end(), less)) return true;
+  std::sort(keys.begin(), keys.end(), less);
+  QStringList sorted;
+  sorted.reserve(entries.size());
+  for (const PackedAsciiKey& packed : keys) sorted.push_back(std::move(entries[packed.entry]));
+  entries = std::move(sorted);
   return true;
 }
 

@@ -81,6 +81,16 @@ TEST(PartList, AsciiEntriesSortExactlyAsTheCollationKeysOrderThem) {
       ASSERT_EQ(list.entries(), byCollationKeys(entries)) << "alphabet " << alphabet.size() << ", round " << round;
     }
   }
+  // Keys longer than 16 bytes, alike up to around the 16th: their ends decide.
+  const QString prefixes[] = {QStringLiteral("Northern Light"), QStringLiteral("Northern Lights"),
+                              QStringLiteral("northern lights ")};
+  for (int round = 0; round < 20; ++round) {
+    QStringList entries = randomEntries(random, QStringLiteral("aAbB -'"), 500, 7);
+    for (QString& entry : entries) entry.prepend(prefixes[random.bounded(3)]);
+    PartList list;
+    list.assign(entries);
+    ASSERT_EQ(list.entries(), byCollationKeys(entries)) << "long keys, round " << round;
+  }
 }
 
 TEST(AsciiOrder, OnlyCaseInsensitiveEnglishCollatorsGetTheCheapKey) {
