@@ -104,14 +104,16 @@ bool sortByAsciiKeys(QStringList& entries) {
   return true;
 }
 
-// One collation key per entry, then a sort on the keys: far cheaper than collating pairs.
-void sortEntries(QStringList& entries) {
-  if (sortByAsciiKeys(entries)) return;
-  if (std::is_sorted(entries.begin(), entries.end(), partLess)) return;
+// One collation key per entry, then a sort on the keys: far cheaper than collating pairs. Returns
+// whether the entries are known to be ASCII only.
+bool sortEntries(QStringList& entries) {
+  if (sortByAsciiKeys(entries)) return true;
+  if (std::is_sorted(entries.begin(), entries.end(), partLess)) return false;
   std::vector<QCollatorSortKey> keys;
   keys.reserve(entries.size());
   for (const QString& entry : entries) keys.push_back(collator().sortKey(entry));
   sortByKeys(entries, keys, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
+  return false;
 }
 
 }  // namespace
@@ -168,13 +170,14 @@ void PartList::clear() {
 
 void PartList::assign(QStringList entries) {
   if (entries.size() > kMaxEntries) throw WyrdlingError(ErrorNumber::ListFull);
-  sortEntries(entries);
+  // An ASCII entry's length is its size: no need to read its text again, now scattered by the sort.
+  const bool ascii = sortEntries(entries);
 
   lengths_.clear();
   lengths_.reserve(entries.size() + 1);
   lengthCounts_.clear();
   for (const QString& entry : entries) {
-    const std::int32_t length = partLength(entry);
+    const std::int32_t length = ascii ? static_cast<std::int32_t>(entry.size()) : partLength(entry);
     lengths_.push_back(length);
     ++lengthCounts_[length];
   }
