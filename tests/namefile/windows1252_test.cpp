@@ -17,3 +17,13 @@ TEST(Windows1252, CharactersItCannotHoldBecomeQuestionMarks) {
   // A real SUB control character is kept, not mistaken for the converter's own mark.
   EXPECT_EQ(encodeWindows1252(QString(QChar(0x1A)) + QString::fromUtf8("漢")), QByteArray("\x1A?"));
 }
+
+TEST(Windows1252, HoldsExactlyEveryTextOfItsOwnCharacters) {
+  QByteArray everyByte(256, Qt::Uninitialized);
+  for (int byte = 0; byte < 256; ++byte) everyByte[byte] = char(byte);
+  EXPECT_EQ(encodeWindows1252Exactly(decodeWindows1252(everyByte)), std::optional<QByteArray>(everyByte));
+
+  for (const QString& text : {QString::fromUtf8("Łódź"), QString::fromUtf8("a€漢"), QString(QChar(0x80))}) {
+    EXPECT_EQ(encodeWindows1252Exactly(text), std::nullopt) << text.toStdString();
+  }
+}
