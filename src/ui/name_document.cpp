@@ -37,12 +37,6 @@ void NameDocument::removeEntry(NamePart part, int position) {
   emit entryRemoved(part, position);
 }
 
-void NameDocument::clearList(NamePart part) {
-  emit listAboutToBeReset(part);
-  file_.list(part).clear();
-  emit listReset(part);
-}
-
 void NameDocument::setEntries(NamePart part, const QStringList& entries) {
   PartList sorted;
   sorted.assign(entries);  // may throw; the list stays as it was then

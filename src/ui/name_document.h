@@ -28,7 +28,6 @@ public:
   // Adds at the sorted place and returns the position; throws ErrorNumber::ListFull when full.
   int addEntry(NamePart part, const QString& entry);
   void removeEntry(NamePart part, int position);
-  void clearList(NamePart part);
   // Replaces a whole list, sorting once.
   void setEntries(NamePart part, const QStringList& entries);
 
