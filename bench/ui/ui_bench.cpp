@@ -74,7 +74,7 @@ void BM_ShowFullDocument(benchmark::State& state) {
     for (NamePart part : kNameParts) window.document().setEntries(part, lists[static_cast<int>(part)]);
     window.repaint();
     state.PauseTiming();
-    for (NamePart part : kNameParts) window.document().clearList(part);
+    window.document().replace(NameFile{});
     window.repaint();
     state.ResumeTiming();
   }
