@@ -1,7 +1,9 @@
 #include "namefile/last_file_record.h"
 
 #include <QDir>
+#include <optional>
 
+#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/record_reader.h"
 #include "namefile/record_writer.h"
@@ -13,7 +15,9 @@ QString lastFileRecordPath(const QString& programFolder) {
 
 QString readLastFileRecord(const QString& programFolder) {
   const QString text = decodeTextFile(readWholeFile(lastFileRecordPath(programFolder)));
-  QString record = RecordReader(text).next().text;
+  const std::optional<Record> first = RecordReader(text).next();
+  if (!first) throw WyrdlingError(ErrorNumber::InputPastEndOfFile);
+  QString record = first->text.toString();
   record.replace(QLatin1Char('\\'), QDir::separator());
   record.replace(QLatin1Char('/'), QDir::separator());
   return record;

@@ -1,6 +1,7 @@
 #include "namefile/name_file.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "common/wyrdling_error.h"
@@ -11,23 +12,23 @@
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
+constexpr QStringView kLineEnd = u"\r\n";
 
 struct SectionEnd {
-  QString marker;
-  QString alternative;
+  QStringView marker;
+  QStringView alternative;
 
-  bool endsWith(const QString& record) const {
+  bool endsWith(QStringView record) const {
     return record == marker || (!alternative.isEmpty() && record == alternative);
   }
 };
 
 // The records that end the header, first, middle and last sections.
-const std::array<SectionEnd, 4> kSectionEnds = {{
-    {QStringLiteral("[first]"), QStringLiteral("[startstav]")},
-    {QStringLiteral("[middle]"), QStringLiteral("[mittstav]")},
-    {QStringLiteral("[last]"), QStringLiteral("[slutstav]")},
-    {QStringLiteral("[stop]"), QString()},
+constexpr std::array<SectionEnd, 4> kSectionEnds = {{
+    {u"[first]", u"[startstav]"},
+    {u"[middle]", u"[mittstav]"},
+    {u"[last]", u"[slutstav]"},
+    {u"[stop]", {}},
 }};
 
 // Collects one section and puts it in the file once: when the section ends or the read fails.
@@ -35,14 +36,16 @@ class SectionCollector {
 public:
   explicit SectionCollector(NameFile& file) : file_(file) {}
 
-  void add(const QString& record) {
+  // False when the section is a list that is full already.
+  bool add(QStringView record) {
     if (section_ == 0) {
       file_.header += record;
       file_.header += kLineEnd;
-      return;
+      return true;
     }
-    if (entries_.size() >= PartList::kMaxEntries) throw WyrdlingError(ErrorNumber::ListFull);
-    entries_.push_back(record);
+    if (entries_.size() >= PartList::kMaxEntries) return false;
+    entries_.push_back(record.toString());
+    return true;
   }
 
   void finishSection() {
@@ -59,6 +62,16 @@ private:
   QStringList entries_;
 };
 
+// Reads one section's records up to its end; the error that stopped it early, if any.
+std::optional<ErrorNumber> readSection(RecordReader& reader, const SectionEnd& end, SectionCollector& collector) {
+  while (const std::optional<Record> record = reader.next()) {
+    if (!record->literal && end.endsWith(record->text)) return std::nullopt;
+    if (!record->literal && record->text.startsWith(u'[')) continue;  // any other marker is dropped
+    if (!collector.add(record->text)) return ErrorNumber::ListFull;
+  }
+  return ErrorNumber::InputPastEndOfFile;
+}
+
 }  // namespace
 
 NameFile readNameFileText(QStringView text) {
@@ -66,15 +79,9 @@ NameFile readNameFileText(QStringView text) {
   RecordReader reader(text);
   SectionCollector collector(file);
   for (const SectionEnd& end : kSectionEnds) {
-    try {
-      for (Record record = reader.next(); record.literal || !end.endsWith(record.text); record = reader.next()) {
-        if (record.literal || !record.text.startsWith(QLatin1Char('['))) collector.add(record.text);
-      }
-    } catch (const WyrdlingError& error) {
-      collector.finishSection();  // keep what was read of the section
-      throw NameFileReadPartly(error, std::move(file));
-    }
-    collector.finishSection();
+    const std::optional<ErrorNumber> failure = readSection(reader, end, collector);
+    collector.finishSection();  // a section that failed keeps what was read of it
+    if (failure) throw NameFileReadPartly(WyrdlingError(*failure), std::move(file));
   }
   return file;
 }

@@ -1,31 +1,34 @@
 #include "namefile/record_reader.h"
 
-#include "common/wyrdling_error.h"
 #include "namefile/escaped_records.h"
 
-RecordReader::RecordReader(QStringView text) : text_(text), escaped_(escaped_records::isEscaped(text)) {
+RecordReader::RecordReader(QStringView text)
+    : text_(text), units_(text.utf16()), escaped_(escaped_records::isEscaped(text)) {
   if (escaped_) position_ = escaped_records::recordsStart(text);
 }
 
-Record RecordReader::next() {
-  if (escaped_) return readEscapedLine();
+std::optional<Record> RecordReader::next() {
+  if (escaped_) {
+    if (position_ >= text_.size()) return std::nullopt;
+    return readEscapedLine();
+  }
   skipSpaces();
-  if (position_ >= text_.size()) throw WyrdlingError(ErrorNumber::InputPastEndOfFile);
-  return {text_[position_] == QLatin1Char('"') ? readQuoted() : readUnquoted()};
+  if (position_ >= text_.size()) return std::nullopt;
+  return Record{units_[position_] == u'"' ? readQuoted() : readUnquoted()};
 }
 
 void RecordReader::skipSpaces() {
-  while (position_ < text_.size() && text_[position_] == QLatin1Char(' ')) ++position_;
+  while (position_ < text_.size() && units_[position_] == u' ') ++position_;
 }
 
 bool RecordReader::atSeparator(qsizetype position) const {
   if (position >= text_.size()) return true;
-  const QChar c = text_[position];
-  return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+  const char16_t c = units_[position];
+  return c == u',' || c == u'\r' || c == u'\n';
 }
 
 void RecordReader::consumeSeparator() {
-  if (position_ < text_.size() && text_[position_] == QLatin1Char(',')) {
+  if (position_ < text_.size() && units_[position_] == u',') {
     ++position_;
   } else {
     consumeLineEnd();
@@ -34,51 +37,51 @@ void RecordReader::consumeSeparator() {
 
 void RecordReader::consumeLineEnd() {
   if (position_ >= text_.size()) return;
-  const QChar c = text_[position_++];
-  if (c == QLatin1Char('\r') && position_ < text_.size() && text_[position_] == QLatin1Char('\n')) ++position_;
+  const char16_t c = units_[position_++];
+  if (c == u'\r' && position_ < text_.size() && units_[position_] == u'\n') ++position_;
 }
 
 // A double quote closes the text only where a comma, a line end or the end of the text follows it
 // (after spaces), so a quote inside a text reads back as it was written. Without such a quote the
 // text runs to the end.
-QString RecordReader::readQuoted() {
+QStringView RecordReader::readQuoted() {
   const qsizetype start = position_ + 1;
-  for (qsizetype quote = text_.indexOf(QLatin1Char('"'), start); quote >= 0;
-       quote = text_.indexOf(QLatin1Char('"'), quote + 1)) {
+  for (qsizetype quote = text_.indexOf(u'"', start); quote >= 0; quote = text_.indexOf(u'"', quote + 1)) {
     qsizetype after = quote + 1;
-    while (after < text_.size() && text_[after] == QLatin1Char(' ')) ++after;
+    while (after < text_.size() && units_[after] == u' ') ++after;
     if (atSeparator(after)) {
-      const QString text = text_.mid(start, quote - start).toString();
       position_ = after;
       consumeSeparator();
-      return text;
+      return text_.sliced(start, quote - start);
     }
   }
-  const QString text = text_.mid(start).toString();
   position_ = text_.size();
-  return text;
+  return text_.sliced(start);
 }
 
 // Up to the next comma or line end; trailing spaces, as a hand-written file may have, are dropped.
-QString RecordReader::readUnquoted() {
-  qsizetype end = position_;
+QStringView RecordReader::readUnquoted() {
+  const qsizetype start = position_;
+  qsizetype end = start;
   while (!atSeparator(end)) ++end;
   qsizetype textEnd = end;
-  while (textEnd > position_ && text_[textEnd - 1] == QLatin1Char(' ')) --textEnd;
-  const QString text = text_.mid(position_, textEnd - position_).toString();
+  while (textEnd > start && units_[textEnd - 1] == u' ') --textEnd;
   position_ = end;
   consumeSeparator();
-  return text;
+  return text_.sliced(start, textEnd - start);
 }
 
 // The whole line, spaces and commas included: the escaped form spells out everything else.
 Record RecordReader::readEscapedLine() {
-  if (position_ >= text_.size()) throw WyrdlingError(ErrorNumber::InputPastEndOfFile);
-  qsizetype end = position_;
-  while (end < text_.size() && text_[end] != QLatin1Char('\r') && text_[end] != QLatin1Char('\n')) ++end;
-  Record record;
-  record.text = escaped_records::unescape(text_.sliced(position_, end - position_), &record.literal);
+  const qsizetype start = position_;
+  qsizetype end = start;
+  while (end < text_.size() && units_[end] != u'\r' && units_[end] != u'\n') ++end;
   position_ = end;
   consumeLineEnd();
+  const QStringView line = text_.sliced(start, end - start);
+  if (!line.contains(u'~')) return {line};  // nothing escaped: the line is the text
+  Record record;
+  unescaped_ = escaped_records::unescape(line, &record.literal);
+  record.text = unescaped_;
   return record;
 }

@@ -4,20 +4,22 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 struct Record {
-  QString text;
+  // A view into the text read, or into the reader for an unescaped text: valid until the next read.
+  QStringView text;
   // Written escaped as a text that begins with "[": never a section marker, never dropped.
   bool literal = false;
 };
 
-// Reads records one at a time from a decoded text. Reading when none is left throws
-// ErrorNumber::InputPastEndOfFile.
+// Reads records one at a time from a decoded text, without copying them.
 class RecordReader {
 public:
   explicit RecordReader(QStringView text);
 
-  Record next();
+  // The next record, or nothing once the text has none left.
+  std::optional<Record> next();
 
 private:
   void skipSpaces();
@@ -25,11 +27,13 @@ private:
   void consumeSeparator();
   void consumeLineEnd();
   bool atSeparator(qsizetype position) const;
-  QString readQuoted();
-  QString readUnquoted();
+  QStringView readQuoted();
+  QStringView readUnquoted();
   Record readEscapedLine();
 
   QStringView text_;
+  const char16_t* units_;
   qsizetype position_ = 0;
   bool escaped_ = false;
+  QString unescaped_;  // the last escaped line's text
 };

@@ -22,13 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString text = decodeTextFile(bytes);
 
   RecordReader reader(text);
-  try {
-    for (qsizetype records = 0;; ++records) {
-      reader.next();
-      if (records > text.size()) std::abort();  // every record consumes at least one character
-    }
-  } catch (const WyrdlingError& error) {
-    if (error.number() != int(ErrorNumber::InputPastEndOfFile)) std::abort();
+  for (qsizetype records = 0; reader.next(); ++records) {
+    if (records > text.size()) std::abort();  // every record consumes at least one character
   }
 
   NameFile file;

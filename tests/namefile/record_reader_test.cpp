@@ -3,25 +3,20 @@
 #include "support/qt_printing.h"
 
 #include <QStringList>
+#include <optional>
 
-#include "common/wyrdling_error.h"
 #include "namefile/escaped_records.h"
 #include "namefile/record_reader.h"
 
 namespace {
 
-// All records of a text, up to the end-of-file error.
+// All records of a text; the reader must keep saying that none is left once it has said so.
 QStringList allRecords(const QString& text) {
   RecordReader reader(text);
   QStringList records;
-  for (;;) {
-    try {
-      records << reader.next().text;
-    } catch (const WyrdlingError& error) {
-      EXPECT_EQ(error.number(), 62);
-      return records;
-    }
-  }
+  while (const std::optional<Record> record = reader.next()) records << record->text.toString();
+  EXPECT_FALSE(reader.next().has_value());
+  return records;
 }
 
 }  // namespace
@@ -78,6 +73,6 @@ TEST(RecordReader, ReadsTheEscapedFormOneTextALineOnlyWhenNoOtherQuoteFollowsIts
   // An escaped leading bracket is a text, never a marker; a bare one is as in any file.
   const QString text = first + "\r\n~[first]\r\n[first]\r\n";
   RecordReader reader(text);
-  EXPECT_TRUE(reader.next().literal);
-  EXPECT_FALSE(reader.next().literal);
+  EXPECT_TRUE(reader.next()->literal);
+  EXPECT_FALSE(reader.next()->literal);
 }
