@@ -13,19 +13,8 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 const QByteArray kUtf16LeMark("\xFF\xFE");
 const QByteArray kUtf16BeMark("\xFE\xFF");
 
-bool isAscii(const QByteArray& bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-}
-
 bool isAscii(QStringView text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes) {
-  QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-  QString text = decoder.decode(bytes);
-  if (decoder.hasError()) return std::nullopt;
-  return text;
 }
 
 QString decode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
@@ -44,10 +33,11 @@ bool hasLoneSurrogate(QStringView text) {
   return false;
 }
 
-// windows-1252 bytes that the reader takes for the same text: not mistaken for UTF-8 or for a mark.
+// windows-1252 bytes of a text beyond ASCII that the reader takes for the same text: not mistaken for
+// UTF-8 or for a mark.
 bool readsBackAsWindows1252(const QByteArray& bytes) {
   if (bytes.startsWith(kUtf8Mark) || bytes.startsWith(kUtf16LeMark) || bytes.startsWith(kUtf16BeMark)) return false;
-  return isAscii(bytes) || !decodeStrictly(QStringConverter::Utf8, bytes);
+  return !QByteArrayView(bytes).isValidUtf8();
 }
 
 }  // namespace
@@ -57,8 +47,8 @@ QString decodeTextFile(const QByteArray& bytes) {
   if (bytes.startsWith(kUtf8Mark)) return decode(QStringConverter::Utf8, view.sliced(kUtf8Mark.size()));
   if (bytes.startsWith(kUtf16LeMark)) return decode(QStringConverter::Utf16LE, view.sliced(kUtf16LeMark.size()));
   if (bytes.startsWith(kUtf16BeMark)) return decode(QStringConverter::Utf16BE, view.sliced(kUtf16BeMark.size()));
-  if (isAscii(bytes)) return QString::fromLatin1(bytes);
-  if (std::optional<QString> utf8 = decodeStrictly(QStringConverter::Utf8, view)) return *utf8;
+  // ASCII reads the same either way.
+  if (view.isValidUtf8()) return QString::fromUtf8(view);
   return decodeWindows1252(bytes);
 }
 

@@ -18,6 +18,10 @@ TEST(TextEncoding, ReadsMarkedUtf8AndUtf16UnmarkedUtf8AndElseWindows1252) {
       {"UTF-8 mark alone", "\xEF\xBB\xBF", ""},
       {"valid UTF-8 with a multi-byte sequence", "\xCE\xA9 \xE6\xBC\xA2", QString::fromUtf8("Ω 漢")},
       {"invalid UTF-8 is windows-1252", "\xC3\xA9\xFF", QString::fromUtf8("Ã©ÿ")},
+      {"overlong UTF-8 is windows-1252", "\xC0\xAF", QString::fromUtf8("À¯")},
+      {"an encoded surrogate is windows-1252", "\xED\xA0\x80", QString::fromUtf8("í\u00A0€")},
+      {"a sequence cut short at the end is windows-1252", "a\xC3", QString::fromUtf8("aÃ")},
+      {"beyond U+10FFFF is windows-1252", "\xF4\x90\x80\x80", QString::fromUtf8("ô") + QChar(0x90) + QString::fromUtf8("€€")},
       {"UTF-16 little-endian", QByteArray("\xFF\xFE" "A\0\x41\x01", 6), QString::fromUtf8("AŁ")},
       {"UTF-16 big-endian", QByteArray("\xFE\xFF\0A\x01\x41", 6), QString::fromUtf8("AŁ")},
   };
