@@ -123,14 +123,16 @@ void BM_LoadNameFile(benchmark::State& state) {
 BENCHMARK(BM_LoadNameFile)->ArgName("utf8")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same size of file as a user might write it by hand: the entries in no order, so loading sorts.
+// With an accented letter (windows-1252) in every entry, the lists sort by the collation itself.
 void BM_LoadUnsortedNameFile(benchmark::State& state) {
+  const QByteArray accent = state.range(0) != 0 ? QByteArray("\xE9") : QByteArray();
   QTemporaryDir folder;
   QDir(folder.path()).mkpath(QStringLiteral("Rules"));
   QRandomGenerator random(9);
   QByteArray text = "\"Unsorted lists\"\r\n";
   for (const char* marker : {"[first]", "[middle]", "[last]"}) {
     text += QByteArray("\"") + marker + "\"\r\n";
-    for (int i = 0; i < PartList::kMaxEntries; ++i) text += "\"" + randomPart(random, 6, 12).toLatin1() + "\"\r\n";
+    for (int i = 0; i < PartList::kMaxEntries; ++i) text += "\"" + randomPart(random, 6, 12).toLatin1() + accent + "\"\r\n";
   }
   text += "\"[stop]\"\r\n";
   QFile file(folder.path() + QStringLiteral("/Rules/unsorted.nam"));
@@ -139,7 +141,7 @@ void BM_LoadUnsortedNameFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(readNameFile(file.fileName()));
   state.counters["bytes"] = double(text.size());
 }
-BENCHMARK(BM_LoadUnsortedNameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadUnsortedNameFile)->ArgName("accented")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SaveNameFile(benchmark::State& state) {
   FullNameFile file(state.range(0) != 0);

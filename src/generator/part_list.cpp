@@ -3,7 +3,6 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "common/wyrdling_error.h"
@@ -36,26 +35,6 @@ const AsciiOrder* asciiOrder() {
   return instance;
 }
 
-// Sorts by one key per entry, ties broken by code units; does nothing when already in order
-// (files the program wrote are, and checking is far cheaper than sorting).
-template <typename Key, typename Compare>
-void sortByKeys(QStringList& entries, const std::vector<Key>& keys, Compare compare) {
-  const auto less = [&](int a, int b) {
-    const int byKey = compare(keys[a], keys[b]);
-    if (byKey != 0) return byKey < 0;
-    return entries[a] < entries[b];
-  };
-  std::vector<int> indices(entries.size());
-  std::iota(indices.begin(), indices.end(), 0);
-  if (std::is_sorted(indices.begin(), indices.end(), less)) return;
-  std::sort(indices.begin(), indices.end(), less);
-
-  QStringList sorted;
-  sorted.reserve(entries.size());
-  for (int index : indices) sorted.push_back(std::move(entries[index]));
-  entries = std::move(sorted);
-}
-
 // An entry's ASCII key with its first 16 bytes packed into two numbers, most significant first, so
 // that most comparisons are two integer compares on a small record sorted in place; the weights are
 // never 0, so a shorter key sorts first. Longer keys keep the rest aside, looked up only on a tie.
@@ -66,6 +45,7 @@ struct PackedAsciiKey {
 
 // The cheap ASCII keys when every entry has one; they order exactly as the collation keys do.
 bool sortByAsciiKeys(QStringList& entries) {
+  const QStringList& unchanged = entries;  // reads that never detach
   const AsciiOrder* order = asciiOrder();
   if (order == nullptr) return false;
   std::vector<PackedAsciiKey> keys;
@@ -73,7 +53,7 @@ bool sortByAsciiKeys(QStringList& entries) {
   std::vector<std::string> tails;  // the bytes past the 16th, by entry; made only when some key has them
   std::string key;
   for (int i = 0; i < entries.size(); ++i) {
-    if (!order->key(entries[i], key)) return false;
+    if (!order->key(unchanged[i], key)) return false;
     PackedAsciiKey packed{{0, 0}, i};
     for (std::size_t b = 0; b < key.size() && b < 16; ++b) {
       packed.head[b / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(key[b])) << (56 - 8 * (b % 8));
@@ -92,7 +72,7 @@ bool sortByAsciiKeys(QStringList& entries) {
       const int byTail = tails[static_cast<std::size_t>(a.entry)].compare(tails[static_cast<std::size_t>(b.entry)]);
       if (byTail != 0) return byTail < 0;
     }
-    return entries[a.entry] < entries[b.entry];
+    return unchanged[a.entry] < unchanged[b.entry];
   };
   // Files the program wrote are in order already, and checking is far cheaper than sorting.
   if (std::is_sorted(keys.begin(), keys.end(), less)) return true;
@@ -104,16 +84,26 @@ bool sortByAsciiKeys(QStringList& entries) {
   return true;
 }
 
-// One collation key per entry, then a sort on the keys: far cheaper than collating pairs. Returns
-// whether the entries are known to be ASCII only.
+// Returns whether the entries are known to be ASCII only. Beyond ASCII, collating pairs is quicker
+// than making a collation key per entry at every list size (see the unsorted load benchmark).
 bool sortEntries(QStringList& entries) {
   if (sortByAsciiKeys(entries)) return true;
-  if (std::is_sorted(entries.begin(), entries.end(), partLess)) return false;
-  std::vector<QCollatorSortKey> keys;
-  keys.reserve(entries.size());
-  for (const QString& entry : entries) keys.push_back(collator().sortKey(entry));
-  sortByKeys(entries, keys, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
+  if (!std::is_sorted(entries.cbegin(), entries.cend(), partLess)) std::sort(entries.begin(), entries.end(), partLess);
   return false;
+}
+
+void countLength(LengthCounts& counts, std::int32_t length) {
+  const auto place = std::lower_bound(counts.begin(), counts.end(), std::pair(length, 0));
+  if (place != counts.end() && place->first == length) {
+    ++place->second;
+  } else {
+    counts.insert(place, {length, 1});
+  }
+}
+
+void uncountLength(LengthCounts& counts, std::int32_t length) {
+  const auto place = std::lower_bound(counts.begin(), counts.end(), std::pair(length, 0));
+  if (--place->second == 0) counts.erase(place);
 }
 
 }  // namespace
@@ -149,22 +139,22 @@ int PartList::add(const QString& entry) {
   const int position = sortedPosition(entry);
   const std::int32_t length = partLength(entry);
   entries_.insert(position, entry);
+  if (lengths_.empty()) lengths_.push_back(0);
   lengths_.insert(lengths_.begin() + position, length);
-  ++lengthCounts_[length];
+  countLength(lengthCounts_, length);
   return position;
 }
 
 void PartList::removeAt(int position) {
   if (position < 0 || position >= count()) return;
-  const auto counted = lengthCounts_.find(lengths_[position]);
-  if (--counted->second == 0) lengthCounts_.erase(counted);
+  uncountLength(lengthCounts_, lengths_[position]);
   entries_.removeAt(position);
   lengths_.erase(lengths_.begin() + position);
 }
 
 void PartList::clear() {
   entries_.clear();
-  lengths_.assign(1, 0);
+  lengths_.clear();
   lengthCounts_.clear();
 }
 
@@ -174,13 +164,15 @@ void PartList::assign(QStringList entries) {
   const bool ascii = sortEntries(entries);
 
   lengths_.clear();
-  lengths_.reserve(entries.size() + 1);
   lengthCounts_.clear();
-  for (const QString& entry : entries) {
-    const std::int32_t length = ascii ? static_cast<std::int32_t>(entry.size()) : partLength(entry);
-    lengths_.push_back(length);
-    ++lengthCounts_[length];
+  if (!entries.isEmpty()) {
+    lengths_.reserve(entries.size() + 1);
+    for (const QString& entry : entries) {
+      const std::int32_t length = ascii ? static_cast<std::int32_t>(entry.size()) : partLength(entry);
+      lengths_.push_back(length);
+      countLength(lengthCounts_, length);
+    }
+    lengths_.push_back(0);
   }
-  lengths_.push_back(0);
   entries_ = std::move(entries);
 }

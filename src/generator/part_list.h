@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
+
+// How many entries have each length, in ascending order of length.
+using LengthCounts = std::vector<std::pair<std::int32_t, int>>;
 
 class PartList {
 public:
@@ -20,9 +23,9 @@ public:
   const QStringList& entries() const { return entries_; }
 
   // The entry's length in characters for positions 0..count(); lengths()[count()] is 0, the empty part.
-  const std::int32_t* lengths() const { return lengths_.data(); }
-  // How many entries have each length, in ascending order of length; kept up to date on every change.
-  const std::map<std::int32_t, int>& lengthCounts() const { return lengthCounts_; }
+  const std::int32_t* lengths() const { return lengths_.empty() ? &kNoLength : lengths_.data(); }
+  // Kept up to date on every change.
+  const LengthCounts& lengthCounts() const { return lengthCounts_; }
 
   // Inserts at the sorted place and returns the position. Throws ErrorNumber::ListFull when full.
   int add(const QString& entry);
@@ -34,9 +37,13 @@ public:
   void assign(QStringList entries);
 
 private:
+  static constexpr std::int32_t kNoLength = 0;
+
   QStringList entries_;
-  std::vector<std::int32_t> lengths_{0};
-  std::map<std::int32_t, int> lengthCounts_;
+  // One length per entry and a final 0; nothing at all until the first entry, so that an empty list,
+  // as every new name file has three of, allocates nothing.
+  std::vector<std::int32_t> lengths_;
+  LengthCounts lengthCounts_;
 };
 
 // The order of entries: case-insensitive and locale-aware, ties broken by UTF-16 code units,

@@ -135,11 +135,17 @@ TEST(PartList, RemoveTakesExactlyThatEntryAndKeepsLengthsInStep) {
   EXPECT_EQ(list.lengths()[0], 1);
   EXPECT_EQ(list.lengths()[1], 3);
   EXPECT_EQ(list.lengths()[2], 0);
-  EXPECT_EQ(list.lengthCounts(), (std::map<std::int32_t, int>{{1, 1}, {3, 1}}));
+  EXPECT_EQ(list.lengthCounts(), (LengthCounts{{1, 1}, {3, 1}}));
   list.add("dd");
   list.add("ee");
   list.removeAt(0);
-  EXPECT_EQ(list.lengthCounts(), (std::map<std::int32_t, int>{{2, 2}, {3, 1}}));
+  EXPECT_EQ(list.lengthCounts(), (LengthCounts{{2, 2}, {3, 1}}));
+  for (int i = 0; i < 3; ++i) list.removeAt(0);
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_EQ(list.lengths()[0], 0);
+  EXPECT_TRUE(list.lengthCounts().empty());
+  list.assign({});
+  EXPECT_EQ(list.lengths()[0], 0);
 }
 
 TEST(PartList, HoldsAtMost32767EntriesAndSaysSoClearly) {
