@@ -1,7 +1,6 @@
 #include "namefile/name_file.h"
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "common/wyrdling_error.h"
@@ -74,16 +73,22 @@ std::optional<ErrorNumber> readSection(RecordReader& reader, const SectionEnd& e
 
 }  // namespace
 
-NameFile readNameFileText(QStringView text) {
-  NameFile file;
+PartialNameFile readNameFileTextPartly(QStringView text) {
+  PartialNameFile read;
   RecordReader reader(text);
-  SectionCollector collector(file);
+  SectionCollector collector(read.file);
   for (const SectionEnd& end : kSectionEnds) {
-    const std::optional<ErrorNumber> failure = readSection(reader, end, collector);
+    read.stoppedBy = readSection(reader, end, collector);
     collector.finishSection();  // a section that failed keeps what was read of it
-    if (failure) throw NameFileReadPartly(WyrdlingError(*failure), std::move(file));
+    if (read.stoppedBy) break;
   }
-  return file;
+  return read;
+}
+
+NameFile readNameFileText(QStringView text) {
+  PartialNameFile read = readNameFileTextPartly(text);
+  if (read.stoppedBy) throw NameFileReadPartly(WyrdlingError(*read.stoppedBy), std::move(read.file));
+  return std::move(read.file);
 }
 
 NameFile readNameFileBytes(const QByteArray& bytes) { return readNameFileText(decodeTextFile(bytes)); }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 #include "common/wyrdling_error.h"
 #include "namefile/name_file_value.h"
@@ -21,6 +22,13 @@ public:
 private:
   NameFile partial_;
 };
+
+// As much of a name file as a decoded text holds, and the error that stopped the read early, if any.
+struct PartialNameFile {
+  NameFile file;
+  std::optional<ErrorNumber> stoppedBy;
+};
+PartialNameFile readNameFileTextPartly(QStringView text);
 
 // The name file in a decoded text. Throws NameFileReadPartly.
 NameFile readNameFileText(QStringView text);

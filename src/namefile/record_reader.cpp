@@ -2,6 +2,12 @@
 
 #include "namefile/escaped_records.h"
 
+namespace {
+
+bool isSeparator(char16_t c) { return c == u',' || c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
 RecordReader::RecordReader(QStringView text)
     : text_(text), units_(text.utf16()), escaped_(escaped_records::isEscaped(text)) {
   if (escaped_) position_ = escaped_records::recordsStart(text);
@@ -19,12 +25,6 @@ std::optional<Record> RecordReader::next() {
 
 void RecordReader::skipSpaces() {
   while (position_ < text_.size() && units_[position_] == u' ') ++position_;
-}
-
-bool RecordReader::atSeparator(qsizetype position) const {
-  if (position >= text_.size()) return true;
-  const char16_t c = units_[position];
-  return c == u',' || c == u'\r' || c == u'\n';
 }
 
 void RecordReader::consumeSeparator() {
@@ -49,7 +49,7 @@ QStringView RecordReader::readQuoted() {
   for (qsizetype quote = text_.indexOf(u'"', start); quote >= 0; quote = text_.indexOf(u'"', quote + 1)) {
     qsizetype after = quote + 1;
     while (after < text_.size() && units_[after] == u' ') ++after;
-    if (atSeparator(after)) {
+    if (after == text_.size() || isSeparator(units_[after])) {
       position_ = after;
       consumeSeparator();
       return text_.sliced(start, quote - start);
@@ -63,7 +63,7 @@ QStringView RecordReader::readQuoted() {
 QStringView RecordReader::readUnquoted() {
   const qsizetype start = position_;
   qsizetype end = start;
-  while (!atSeparator(end)) ++end;
+  while (end < text_.size() && !isSeparator(units_[end])) ++end;
   qsizetype textEnd = end;
   while (textEnd > start && units_[textEnd - 1] == u' ') --textEnd;
   position_ = end;

@@ -26,7 +26,6 @@ private:
   // After a record: one comma, or one line end (CR LF, a lone CR or a lone LF).
   void consumeSeparator();
   void consumeLineEnd();
-  bool atSeparator(qsizetype position) const;
   QStringView readQuoted();
   QStringView readUnquoted();
   Record readEscapedLine();

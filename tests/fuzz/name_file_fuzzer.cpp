@@ -26,15 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (records > text.size()) std::abort();  // every record consumes at least one character
   }
 
-  NameFile file;
-  try {
-    file = readNameFileText(text);
-  } catch (const NameFileReadPartly& partly) {
-    if (partly.number() != int(ErrorNumber::InputPastEndOfFile) && partly.number() != int(ErrorNumber::ListFull)) {
-      std::abort();
-    }
-    file = partly.partial();
-  }
+  // Any exception that escapes is reported as a crash.
+  const NameFile file = readNameFileTextPartly(text).file;
 
   // Whatever was read saves and reads back: the header with the line end every load adds, the lists equal.
   QByteArray saved;
