@@ -11,9 +11,14 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-constexpr char16_t characterOf(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
-}
+// The character of every byte.
+constexpr std::array<char16_t, 256> kCharacters = [] {
+  std::array<char16_t, 256> characters{};
+  for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+    characters[byte] = byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char16_t(byte);
+  }
+  return characters;
+}();
 
 // The byte of a character, or nothing when windows-1252 cannot hold it.
 std::optional<char> byteOf(char16_t c) {
@@ -29,7 +34,7 @@ std::optional<char> byteOf(char16_t c) {
 QString decodeWindows1252(const QByteArray& bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
-  for (const char byte : bytes) *out++ = characterOf(static_cast<unsigned char>(byte));
+  for (const char byte : bytes) *out++ = kCharacters[static_cast<unsigned char>(byte)];
   return text;
 }
 
