@@ -11,11 +11,12 @@
 #include "namefile/record_reader.h"
 #include "namefile/text_encoding.h"
 
-// Cheaper executions, the same checks: one execution allocates far less than 16 MB, so a smaller
-// quarantine still catches any use after free within it while freed memory stays warm in the cache;
-// shorter allocation stacks make every allocation cheaper (the faulting stack is always whole). Set
-// ASAN_OPTIONS=malloc_context_size=30 when rerunning a crash to see deeper allocation stacks.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16:malloc_context_size=8"; }
+// Cheaper executions, the same checks: one execution allocates about 15 KB, so a 4 MB quarantine
+// still holds the freed memory of a few hundred executions and catches any use after free within one,
+// while freed memory stays warm in the cache; shorter allocation stacks make every allocation cheaper
+// (the faulting stack is always whole). Set ASAN_OPTIONS=malloc_context_size=30 when rerunning a
+// crash to see deeper allocation stacks.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=8"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
