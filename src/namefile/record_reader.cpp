@@ -8,8 +8,7 @@ bool isSeparator(char16_t c) { return c == u',' || c == u'\r' || c == u'\n'; }
 
 }  // namespace
 
-RecordReader::RecordReader(QStringView text)
-    : text_(text), units_(text.utf16()), escaped_(escaped_records::isEscaped(text)) {
+RecordReader::RecordReader(QStringView text) : text_(text), escaped_(escaped_records::isEscaped(text)) {
   if (escaped_) position_ = escaped_records::recordsStart(text);
 }
 
@@ -20,15 +19,15 @@ std::optional<Record> RecordReader::next() {
   }
   skipSpaces();
   if (position_ >= text_.size()) return std::nullopt;
-  return Record{units_[position_] == u'"' ? readQuoted() : readUnquoted()};
+  return Record{at(position_) == u'"' ? readQuoted() : readUnquoted()};
 }
 
 void RecordReader::skipSpaces() {
-  while (position_ < text_.size() && units_[position_] == u' ') ++position_;
+  while (position_ < text_.size() && at(position_) == u' ') ++position_;
 }
 
 void RecordReader::consumeSeparator() {
-  if (position_ < text_.size() && units_[position_] == u',') {
+  if (position_ < text_.size() && at(position_) == u',') {
     ++position_;
   } else {
     consumeLineEnd();
@@ -37,8 +36,8 @@ void RecordReader::consumeSeparator() {
 
 void RecordReader::consumeLineEnd() {
   if (position_ >= text_.size()) return;
-  const char16_t c = units_[position_++];
-  if (c == u'\r' && position_ < text_.size() && units_[position_] == u'\n') ++position_;
+  const char16_t c = at(position_++);
+  if (c == u'\r' && position_ < text_.size() && at(position_) == u'\n') ++position_;
 }
 
 // A double quote closes the text only where a comma, a line end or the end of the text follows it
@@ -48,8 +47,8 @@ QStringView RecordReader::readQuoted() {
   const qsizetype start = position_ + 1;
   for (qsizetype quote = text_.indexOf(u'"', start); quote >= 0; quote = text_.indexOf(u'"', quote + 1)) {
     qsizetype after = quote + 1;
-    while (after < text_.size() && units_[after] == u' ') ++after;
-    if (after == text_.size() || isSeparator(units_[after])) {
+    while (after < text_.size() && at(after) == u' ') ++after;
+    if (after == text_.size() || isSeparator(at(after))) {
       position_ = after;
       consumeSeparator();
       return text_.sliced(start, quote - start);
@@ -63,9 +62,9 @@ QStringView RecordReader::readQuoted() {
 QStringView RecordReader::readUnquoted() {
   const qsizetype start = position_;
   qsizetype end = start;
-  while (end < text_.size() && !isSeparator(units_[end])) ++end;
+  while (end < text_.size() && !isSeparator(at(end))) ++end;
   qsizetype textEnd = end;
-  while (textEnd > start && units_[textEnd - 1] == u' ') --textEnd;
+  while (textEnd > start && at(textEnd - 1) == u' ') --textEnd;
   position_ = end;
   consumeSeparator();
   return text_.sliced(start, textEnd - start);
@@ -75,7 +74,7 @@ QStringView RecordReader::readUnquoted() {
 Record RecordReader::readEscapedLine() {
   const qsizetype start = position_;
   qsizetype end = start;
-  while (end < text_.size() && units_[end] != u'\r' && units_[end] != u'\n') ++end;
+  while (end < text_.size() && at(end) != u'\r' && at(end) != u'\n') ++end;
   position_ = end;
   consumeLineEnd();
   const QStringView line = text_.sliced(start, end - start);

@@ -30,8 +30,10 @@ private:
   QStringView readUnquoted();
   Record readEscapedLine();
 
+  // The text's code unit at a position, to compare with u'x' literals.
+  char16_t at(qsizetype position) const { return text_.utf16()[position]; }
+
   QStringView text_;
-  const char16_t* units_;
   qsizetype position_ = 0;
   bool escaped_ = false;
   QString unescaped_;  // the last escaped line's text
