@@ -165,14 +165,18 @@ void PartList::assign(QStringList entries) {
 
   lengths_.clear();
   lengthCounts_.clear();
-  if (!entries.isEmpty()) {
-    lengths_.reserve(entries.size() + 1);
-    for (const QString& entry : entries) {
-      const std::int32_t length = ascii ? static_cast<std::int32_t>(entry.size()) : partLength(entry);
-      lengths_.push_back(length);
-      countLength(lengthCounts_, length);
-    }
-    lengths_.push_back(0);
+  if (entries.isEmpty()) {
+    entries_ = std::move(entries);
+    return;
   }
+  lengths_.reserve(entries.size() + 1);
+  for (const QString& entry : entries) {
+    lengths_.push_back(ascii ? static_cast<std::int32_t>(entry.size()) : partLength(entry));
+  }
+  // One count at most for each length up to the longest: room for all of them at once.
+  const std::int32_t longest = *std::max_element(lengths_.begin(), lengths_.end());
+  lengthCounts_.reserve(std::min(static_cast<std::size_t>(entries.size()), static_cast<std::size_t>(longest) + 1));
+  for (const std::int32_t length : lengths_) countLength(lengthCounts_, length);
+  lengths_.push_back(0);
   entries_ = std::move(entries);
 }
