@@ -1,6 +1,6 @@
 // A cheap stand-in for the English collation's sort keys, for entries made only of ASCII: one byte
 // per character, its weight under the collation, so that comparing keys byte by byte gives the
-// collation's own order. Loading a large unsorted list spends most of its time on collation keys.
+// collation's own order. A large unsorted list spends most of its load in the collation.
 #pragma once
 
 #include <QCollator>

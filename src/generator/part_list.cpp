@@ -43,7 +43,7 @@ struct PackedAsciiKey {
   int entry;
 };
 
-// The cheap ASCII keys when every entry has one; they order exactly as the collation keys do.
+// The cheap ASCII keys when every entry has one; they order exactly as the collation does.
 bool sortByAsciiKeys(QStringList& entries) {
   const QStringList& unchanged = entries;  // reads that never detach
   const AsciiOrder* order = asciiOrder();
