@@ -1,3 +1,4 @@
+// File access on POSIX systems: open(2) without blocking, fstat, and QSaveFile for the replace.
 #include "namefile/file_access.h"
 
 #include <QDir>
