@@ -1,39 +1,13 @@
 #include "generator/part_list.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 #include <string>
 
 #include "common/wyrdling_error.h"
 #include "generator/ascii_order.h"
+#include "generator/part_collation.h"
 
 namespace {
-
-// The C locale collates by code point, which would put every capital before every small letter;
-// the lists are meant to sort case-insensitively, so it falls back to English there.
-QCollator makeCollator() {
-  QLocale locale;
-  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
-  QCollator collator(locale);
-  collator.setCaseSensitivity(Qt::CaseInsensitive);
-  return collator;
-}
-
-const QCollator& collator() {
-  static const QCollator instance = makeCollator();
-  return instance;
-}
-
-// The English table when makeCollator would make an English collator, so that ASCII-only lists sort
-// without opening one at all.
-const AsciiOrder* asciiOrder() {
-  static const AsciiOrder* const instance = [] {
-    const QLocale::Language language = QLocale().language();
-    return language == QLocale::English || language == QLocale::C ? &AsciiOrder::english() : nullptr;
-  }();
-  return instance;
-}
 
 // An entry's ASCII key with its first 16 bytes packed into two numbers, most significant first, so
 // that most comparisons are two integer compares on a small record sorted in place; the weights are
@@ -43,11 +17,10 @@ struct PackedAsciiKey {
   int entry;
 };
 
-// The cheap ASCII keys when every entry has one; they order exactly as the collation does.
+// The cheap ASCII keys when every entry has one; they order exactly as the full keys do.
 bool sortByAsciiKeys(QStringList& entries) {
   const QStringList& unchanged = entries;  // reads that never detach
-  const AsciiOrder* order = asciiOrder();
-  if (order == nullptr) return false;
+  const AsciiOrder* order = &AsciiOrder::english();
   std::vector<PackedAsciiKey> keys;
   keys.reserve(static_cast<std::size_t>(entries.size()));
   std::vector<std::string> tails;  // the bytes past the 16th, by entry; made only when some key has them
@@ -84,11 +57,29 @@ bool sortByAsciiKeys(QStringList& entries) {
   return true;
 }
 
-// Returns whether the entries are known to be ASCII only. Beyond ASCII, collating pairs is quicker
-// than making a collation key per entry at every list size (see the unsorted load benchmark).
+// Beyond ASCII: one full key per entry, made once.
+void sortByCollationKeys(QStringList& entries) {
+  const QStringList& unchanged = entries;  // reads that never detach
+  std::vector<std::u32string> keys(static_cast<std::size_t>(entries.size()));
+  for (qsizetype i = 0; i < entries.size(); ++i) collationKey(unchanged[i], keys[static_cast<std::size_t>(i)]);
+  std::vector<int> order(keys.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  const auto less = [&](int a, int b) {
+    const int byKey = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+    return byKey != 0 ? byKey < 0 : unchanged[a] < unchanged[b];
+  };
+  if (std::is_sorted(order.begin(), order.end(), less)) return;
+  std::sort(order.begin(), order.end(), less);
+  QStringList sorted;
+  sorted.reserve(entries.size());
+  for (const int entry : order) sorted.push_back(std::move(entries[entry]));
+  entries = std::move(sorted);
+}
+
+// Returns whether the entries are known to be ASCII only.
 bool sortEntries(QStringList& entries) {
   if (sortByAsciiKeys(entries)) return true;
-  if (!std::is_sorted(entries.cbegin(), entries.cend(), partLess)) std::sort(entries.begin(), entries.end(), partLess);
+  sortByCollationKeys(entries);
   return false;
 }
 
@@ -109,7 +100,11 @@ void uncountLength(LengthCounts& counts, std::int32_t length) {
 }  // namespace
 
 bool partLess(const QString& a, const QString& b) {
-  const int order = collator().compare(a, b);
+  thread_local std::u32string keyOfA;
+  thread_local std::u32string keyOfB;
+  collationKey(a, keyOfA);
+  collationKey(b, keyOfB);
+  const int order = keyOfA.compare(keyOfB);
   if (order != 0) return order < 0;
   return a < b;
 }

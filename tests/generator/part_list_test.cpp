@@ -3,13 +3,13 @@
 #include "support/qt_printing.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <vector>
 
 #include "common/wyrdling_error.h"
-#include "generator/ascii_order.h"
 #include "generator/part_list.h"
 
 namespace {
@@ -52,33 +52,83 @@ TEST(PartList, BulkSortAgreesWithOneByOneInsertionOnRandomEntries) {
   EXPECT_EQ(bulk.entries(), addedOneByOne(entries));
 }
 
-// Lists of ASCII entries sort by a cheap key of their own; the order must be the collation keys' order.
-TEST(PartList, AsciiEntriesSortExactlyAsTheCollationKeysOrderThem) {
+// The order is the program's own, the same on every system: a list of every kind of entry (Latin
+// with and without accents, other scripts, digits, punctuation, compatibility forms) sorts into the
+// order the fixture holds, from any starting order, in bulk and one by one. The Windows build runs
+// this too, so both platforms sort alike.
+TEST(PartList, EveryKindOfEntrySortsTheSameOnEverySystem) {
+  QFile fixture(QStringLiteral(WYRDLING_TEST_DATA "/collation/sorted_entries.txt"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  QStringList expected = QString::fromUtf8(fixture.readAll()).split(QLatin1Char('\n'));
+  expected.removeLast();  // after the last line's end
+  ASSERT_GT(expected.size(), 100);
+  QRandomGenerator random(5);
+  for (int round = 0; round < 5; ++round) {
+    QStringList shuffled = expected;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    PartList bulk;
+    bulk.assign(shuffled);
+    ASSERT_EQ(bulk.entries(), expected) << "round " << round;
+    ASSERT_EQ(addedOneByOne(shuffled), expected) << "round " << round;
+  }
+}
+
+TEST(PartList, AccentsSortAfterThePlainLetterAndCaseOnlyBreaksTies) {
+  const QStringList input = {"f", "Eb", "éa", "ea", "Ea", "e", "é", "ÉA", "ß", "st", "ss", "sr", "Øl", "ol", "om"};
+  const QStringList expected = {"e", "é", "Ea", "ea", "ÉA", "éa", "Eb", "f", "ol", "Øl", "om", "sr", "ss", "ß", "st"};
+  PartList bulk;
+  bulk.assign(input);
+  EXPECT_EQ(bulk.entries(), expected);
+  EXPECT_EQ(addedOneByOne(input), expected);
+}
+
+#ifndef Q_OS_WIN
+// Linux's Qt collates with ICU: there the program's order is held to ICU's English collation, which
+// lists sorted by before the order became the program's own, on every ASCII text and on the letters
+// of western European languages.
+namespace {
+
+QStringList sortedByIcu(QStringList entries) {
   QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  const auto byCollationKeys = [&](QStringList entries) {
-    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
-    for (const QString& entry : entries) keyed.emplace_back(collator.sortKey(entry), entry);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-      const int byKey = a.first.compare(b.first);
-      return byKey != 0 ? byKey < 0 : a.second < b.second;
-    });
-    entries.clear();
-    for (const auto& [key, entry] : keyed) entries << entry;
-    return entries;
-  };
-  // Every ASCII character, control characters included; and lists where letters, case, spaces,
-  // hyphens and apostrophes make near-ties.
+  std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+  for (const QString& entry : entries) keyed.emplace_back(collator.sortKey(entry), entry);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    const int byKey = a.first.compare(b.first);
+    return byKey != 0 ? byKey < 0 : a.second < b.second;
+  });
+  entries.clear();
+  for (const auto& [key, entry] : keyed) entries << entry;
+  return entries;
+}
+
+// Where two orders of the same entries first part, for a readable failure.
+std::string firstDifference(const QStringList& ours, const QStringList& icus) {
+  for (qsizetype i = 0; i < ours.size() && i < icus.size(); ++i) {
+    if (ours[i] != icus[i]) {
+      return QStringLiteral("at %1: ours \"%2\", ICU's \"%3\"").arg(i).arg(ours[i], icus[i]).toStdString();
+    }
+  }
+  return ours.size() == icus.size() ? std::string() : "the sizes differ";
+}
+
+}  // namespace
+
+TEST(PartList, SortsAsIcusEnglishCollationOnAsciiAndWesternLetters) {
+  // Every ASCII character, control characters included; lists where letters, case, spaces, hyphens
+  // and apostrophes make near-ties; and accented letters of western Europe.
   QString everyCharacter;
   for (char16_t c = 0; c < 128; ++c) everyCharacter += QChar(c);
-  const QString alphabets[] = {everyCharacter, QStringLiteral("aAbBzZ -'.09_\t\x01"), QStringLiteral("eE")};
+  const QString alphabets[] = {everyCharacter, QStringLiteral("aAbBzZ -'.09_\t\x01"), QStringLiteral("eE"),
+                               QStringLiteral("aeEéÉèêëoOöÖôuüUnñÑcçßs -'")};
   QRandomGenerator random(11);
   for (const QString& alphabet : alphabets) {
     for (int round = 0; round < 20; ++round) {
       const QStringList entries = randomEntries(random, alphabet, 500, 7);
       PartList list;
       list.assign(entries);
-      ASSERT_EQ(list.entries(), byCollationKeys(entries)) << "alphabet " << alphabet.size() << ", round " << round;
+      ASSERT_EQ(firstDifference(list.entries(), sortedByIcu(entries)), "")
+          << "alphabet " << alphabet.size() << ", round " << round;
     }
   }
   // Keys longer than 16 bytes, alike up to around the 16th: their ends decide.
@@ -89,32 +139,10 @@ TEST(PartList, AsciiEntriesSortExactlyAsTheCollationKeysOrderThem) {
     for (QString& entry : entries) entry.prepend(prefixes[random.bounded(3)]);
     PartList list;
     list.assign(entries);
-    ASSERT_EQ(list.entries(), byCollationKeys(entries)) << "long keys, round " << round;
+    ASSERT_EQ(firstDifference(list.entries(), sortedByIcu(entries)), "") << "long keys, round " << round;
   }
 }
-
-TEST(AsciiOrder, OnlyCaseInsensitiveEnglishCollatorsGetTheCheapKey) {
-  const auto caseInsensitive = [](QLocale locale) {
-    QCollator collator(locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-  };
-  for (QLocale::Language language : {QLocale::Czech, QLocale::Danish, QLocale::Hungarian, QLocale::Spanish}) {
-    EXPECT_FALSE(AsciiOrder::of(caseInsensitive(QLocale(language))))
-        << QLocale::languageToString(language).toStdString();
-  }
-  EXPECT_FALSE(AsciiOrder::of(QCollator(QLocale(QLocale::English))));  // case-sensitive
-  const auto english = AsciiOrder::of(caseInsensitive(QLocale(QLocale::English, QLocale::UnitedKingdom)));
-  ASSERT_TRUE(english);
-  // Lists sort by the built-in English table without opening a collator: it must be the collator's own.
-  EXPECT_TRUE(*english == AsciiOrder::english());
-  EXPECT_TRUE(*AsciiOrder::of(caseInsensitive(QLocale(QLocale::English, QLocale::UnitedStates))) == AsciiOrder::english());
-  std::string key;
-  EXPECT_FALSE(english->key(u"Zé", key));
-  std::string lower, upper;
-  ASSERT_TRUE(english->key(u"ab", lower) && english->key(u"AB", upper));
-  EXPECT_EQ(lower, upper);
-}
+#endif
 
 TEST(PartList, ReadingOnePastTheEndOrAnEmptyListGivesTheEmptyPart) {
   PartList list;
