@@ -8,7 +8,6 @@
 #include <exception>
 
 #include "app/information/information_windows.h"
-#include "app/information/platform_registry.h"
 #include "app/information/qt_program_starter.h"
 #include "app/splash_window.h"
 #include "common/program_folders.h"
@@ -37,9 +36,8 @@ int run(int argc, char* argv[]) {
   seedWorkFolder(folders);
 
   QtUserDialogs dialogs;
-  const std::unique_ptr<SystemRegistry> registry = makeSystemRegistry();
   QtProgramStarter starter;
-  InformationWindows informationWindows(dialogs, *registry, starter);
+  InformationWindows informationWindows(dialogs, starter);
 
   QPointer<frmWyrdling> mainWindow;
   auto loadMainWindow = [&]() -> frmWyrdling& {

@@ -12,7 +12,6 @@
 
 #include "app/information/information_windows.h"
 #include "app/splash_window.h"
-#include "app/information/scripted_registry.h"
 #include "app/information/scripted_starter.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
@@ -65,7 +64,6 @@ protected:
   RefuseActivation refusal;
   QTemporaryDir programFolder;
   ScriptedDialogs dialogs;
-  ScriptedRegistry registry;
   ScriptedStarter starter;
 };
 
@@ -96,7 +94,7 @@ TEST_F(FirstShowTest, SplashHandsOverToAFinishedMainWindow) {
 }
 
 TEST_F(FirstShowTest, InformationAndRegisterShowTheirTexts) {
-  InformationWindows windows(dialogs, registry, starter);
+  InformationWindows windows(dialogs, starter);
   windows.openHelp();
   windows.openRegister();
   QWidget* help = visibleWindow("frmHelp");

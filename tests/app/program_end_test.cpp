@@ -9,7 +9,6 @@
 #include <QTimer>
 
 #include "app/information/information_windows.h"
-#include "information/scripted_registry.h"
 #include "information/scripted_starter.h"
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
@@ -41,9 +40,8 @@ protected:
 
   QTemporaryDir programFolder;
   ScriptedDialogs dialogs;
-  ScriptedRegistry registry;
   ScriptedStarter starter;
-  InformationWindows informationWindows{dialogs, registry, starter};
+  InformationWindows informationWindows{dialogs, starter};
   QPointer<frmWyrdling> main;
   QTimer failsafe;
 };

@@ -10,7 +10,6 @@
 #include "app/information/about_window.h"
 #include "app/information/help_window.h"
 #include "app/information/register_window.h"
-#include "app/information/scripted_registry.h"
 #include "app/information/scripted_starter.h"
 #include "app/splash_window.h"
 #include "support/scripted_dialogs.h"
@@ -25,7 +24,7 @@ public:
     main->Form_Load();
     auto* splash = new frmSplash([main]() -> frmWyrdling& { return *main; });
     splash->Form_Load();
-    windows_ = {splash, main, new frmAbout(dialogs_, registry_, starter_), new frmHelp(), new frmRegister()};
+    windows_ = {splash, main, new frmAbout(dialogs_, starter_), new frmHelp(), new frmRegister()};
     for (FormWindow* window : windows_) window->show();
   }
   ~ProgramWindows() {
@@ -39,7 +38,6 @@ public:
 private:
   QTemporaryDir programFolder_;
   ScriptedDialogs dialogs_;
-  ScriptedRegistry registry_;
   ScriptedStarter starter_;
   std::vector<FormWindow*> windows_;
 };

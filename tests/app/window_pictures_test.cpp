@@ -14,7 +14,6 @@
 #include "app/information/about_window.h"
 #include "app/information/help_window.h"
 #include "app/information/register_window.h"
-#include "app/information/scripted_registry.h"
 #include "app/information/scripted_starter.h"
 #include "app/splash_window.h"
 #include "support/scripted_dialogs.h"
@@ -25,7 +24,6 @@ namespace {
 // What the windows need to be built; they must outlive them.
 struct Services {
   ScriptedDialogs dialogs;
-  ScriptedRegistry registry;
   ScriptedStarter starter;
   QTemporaryDir programFolder;
 };
@@ -50,7 +48,7 @@ const WindowPicture kWindows[] = {
     // Only the top-left corner of the main picture shows.
     {"frmWyrdling", [](Services& s) { return new frmWyrdling(s.dialogs, s.programFolder.path()); },
      ":/pictures/main.gif", {426, 457}, {800, 600}},
-    {"frmAbout", [](Services& s) { return new frmAbout(s.dialogs, s.registry, s.starter); },
+    {"frmAbout", [](Services& s) { return new frmAbout(s.dialogs, s.starter); },
      ":/pictures/about.png", {382, 237}, {382, 237}},
     {"frmHelp", [](Services&) { return new frmHelp(); }, ":/pictures/information.png", {491, 443}, {491, 443}},
     {"frmRegister", [](Services&) { return new frmRegister(); }, ":/pictures/register.png", {402, 246},

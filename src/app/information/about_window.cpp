@@ -13,12 +13,11 @@
 #include "ui/font_fit.h"
 #include "ui/twips.h"
 
-frmAbout::frmAbout(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarter& starter)
+frmAbout::frmAbout(UserDialogs& dialogs, ProgramStarter& starter)
     : FormWindow(QStringLiteral("frmAbout"), twipsSize(5730, 3555), QStringLiteral(":/pictures/about.png"), nullptr,
                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
-      registry_(registry),
       starter_(starter) {
   QWidget* area = clientArea();
   // Created in tab order: OK first, then System Info.
@@ -49,7 +48,7 @@ void frmAbout::Form_Load() {
 
 void frmAbout::cmdOK_Click() { close(); }
 
-void frmAbout::cmdSysInfo_Click() { StartSysInfo(registry_, starter_, dialogs_, this); }
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(starter_, dialogs_, this); }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {

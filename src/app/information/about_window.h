@@ -6,7 +6,6 @@
 class ProgramStarter;
 class QLabel;
 class QPushButton;
-class SystemRegistry;
 class UserDialogs;
 
 class frmAbout : public FormWindow {
@@ -14,7 +13,7 @@ class frmAbout : public FormWindow {
 
 public:
   // The services are used by System Info and must outlive the window.
-  frmAbout(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarter& starter);
+  frmAbout(UserDialogs& dialogs, ProgramStarter& starter);
 
 protected:
   // Enter presses the button that has the focus (OK when none has), Esc presses OK.
@@ -26,7 +25,6 @@ private:
   void cmdSysInfo_Click();
 
   UserDialogs& dialogs_;
-  SystemRegistry& registry_;
   ProgramStarter& starter_;
 
   QPushButton* cmdOK;

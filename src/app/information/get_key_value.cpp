@@ -1,84 +1,78 @@
 #include "app/information/get_key_value.h"
 
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
 #include <QByteArray>
 #include <algorithm>
-
-#include "namefile/windows1252.h"
+#include <cstring>
 
 namespace {
 
-// Registry text is 8-bit, one character per byte: the system's code page on Windows, windows-1252 in
-// the tests that script a registry elsewhere.
-QString textFromBytes(const QByteArray& bytes) {
-#ifdef Q_OS_WIN
-  return QString::fromLocal8Bit(bytes);
-#else
-  return decodeWindows1252(bytes);
-#endif
-}
-
-QByteArray bytesFromText(const QString& text) {
-#ifdef Q_OS_WIN
-  return text.toLocal8Bit();
-#else
-  return encodeWindows1252(text);
-#endif
-}
-
-// The bytes, last (most significant) first, read as one hexadecimal number and written in decimal.
-// Every byte gives two digits, so that 00 01 00 00 is 256. A number too long for 64 bits stays in
-// its "&h" form.
-QString dwordText(const QByteArray& bytes) {
-  QString hex;
-  for (qsizetype i = bytes.size(); i-- > 0;) {
-    hex += QStringLiteral("%1").arg(static_cast<unsigned char>(bytes[i]), 2, 16, QLatin1Char('0')).toUpper();
-  }
-  bool fits = false;
-  const qulonglong value = hex.toULongLong(&fits, 16);
-  return fits ? QString::number(value) : QStringLiteral("&h") + hex;
+// Predefined root keys are 32-bit values that Windows sign-extends into a handle.
+HKEY rootHandle(std::uint32_t root) {
+  return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<LONG>(root))));
 }
 
 class OpenKey {
 public:
-  OpenKey(SystemRegistry& registry, SystemRegistry::Key key) : registry_(registry), key_(key) {}
-  ~OpenKey() { registry_.closeKey(key_); }
+  explicit OpenKey(HKEY key) : key_(key) {}
+  ~OpenKey() { RegCloseKey(key_); }
   OpenKey(const OpenKey&) = delete;
   OpenKey& operator=(const OpenKey&) = delete;
+  HKEY get() const { return key_; }
 
 private:
-  SystemRegistry& registry_;
-  SystemRegistry::Key key_;
+  HKEY key_;
 };
+
+// The wide registry functions, so that a folder named in any script reads whole; text is UTF-16 there.
+QString stringText(const QByteArray& bytes) {
+  QString text(bytes.size() / 2, Qt::Uninitialized);
+  std::memcpy(text.data(), bytes.constData(), static_cast<std::size_t>(text.size()) * 2);
+  if (text.endsWith(QChar(0))) text.chop(1);
+  return text;
+}
+
+QString dwordText(const QByteArray& bytes) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes.constData(), std::min<std::size_t>(sizeof value, static_cast<std::size_t>(bytes.size())));
+  return QString::number(value);
+}
 
 }  // namespace
 
-bool GetKeyValue(SystemRegistry& registry, std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
-                 QString& KeyVal) {
-  SystemRegistry::Key key = 0;
-  if (registry.openKey(KeyRoot, bytesFromText(KeyName), registry::kReadAccess, key) != registry::kSuccess) {
+bool GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExW(rootHandle(KeyRoot), reinterpret_cast<LPCWSTR>(KeyName.utf16()), 0, KEY_READ, &opened) !=
+      ERROR_SUCCESS) {
     KeyVal.clear();
     return false;
   }
-  const OpenKey closeOnReturn(registry, key);
+  const OpenKey key(opened);
 
-  std::uint32_t type = 0;
-  std::uint32_t size = kKeyValueBufferSize;
+  DWORD type = 0;
+  DWORD size = kKeyValueBufferSize;
   QByteArray buffer(kKeyValueBufferSize, '\0');
-  if (registry.queryValue(key, bytesFromText(SubKeyRef), type, buffer, size) != registry::kSuccess) {
+  if (RegQueryValueExW(key.get(), reinterpret_cast<LPCWSTR>(SubKeyRef.utf16()), nullptr, &type,
+                       reinterpret_cast<LPBYTE>(buffer.data()), &size) != ERROR_SUCCESS) {
     KeyVal.clear();
     return false;
   }
   if (size == 0) throw EmptyRegistryValue();
-
-  QByteArray kept = buffer.left(std::min(size, kKeyValueBufferSize));
-  if (kept.endsWith('\0')) kept.chop(1);
+  buffer.truncate(static_cast<qsizetype>(size));
 
   switch (type) {
-    case registry::kString:
-      KeyVal = textFromBytes(kept);
+    case REG_SZ:
+      KeyVal = stringText(buffer);
       break;
-    case registry::kDword:
-      KeyVal = dwordText(kept);
+    case REG_DWORD:
+      KeyVal = dwordText(buffer);
       break;
     default:
       break;

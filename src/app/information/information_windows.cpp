@@ -19,11 +19,11 @@ void openOnce(QPointer<Window>& window, Make make) {
 
 }  // namespace
 
-InformationWindows::InformationWindows(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarter& starter)
-    : dialogs_(dialogs), registry_(registry), starter_(starter) {}
+InformationWindows::InformationWindows(UserDialogs& dialogs, ProgramStarter& starter)
+    : dialogs_(dialogs), starter_(starter) {}
 
 void InformationWindows::openAbout() {
-  openOnce(about_, [this] { return new frmAbout(dialogs_, registry_, starter_); });
+  openOnce(about_, [this] { return new frmAbout(dialogs_, starter_); });
 }
 
 void InformationWindows::openHelp() {

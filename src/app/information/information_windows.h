@@ -5,7 +5,6 @@
 #include <QPointer>
 
 class ProgramStarter;
-class SystemRegistry;
 class UserDialogs;
 class frmAbout;
 class frmHelp;
@@ -15,7 +14,7 @@ class InformationWindows {
 public:
   // The services are used by the About window's System Info button. The windows may outlive this
   // object (they stay open when the main window closes), so the services must live until the program ends.
-  InformationWindows(UserDialogs& dialogs, SystemRegistry& registry, ProgramStarter& starter);
+  InformationWindows(UserDialogs& dialogs, ProgramStarter& starter);
 
   void openAbout();
   void openHelp();
@@ -23,7 +22,6 @@ public:
 
 private:
   UserDialogs& dialogs_;
-  SystemRegistry& registry_;
   ProgramStarter& starter_;
 
   QPointer<frmAbout> about_;

@@ -1,19 +1,21 @@
-// Reading one registry value as text: types, terminating zeros, sizes, and keys that cannot be read.
+// Reading one value of the real Windows registry as text: types, terminating zeros, sizes, and keys
+// that cannot be read.
 #include "app/information/get_key_value.h"
 
 #include <gtest/gtest.h>
 
-#include "scripted_registry.h"
+#include "registry_values.h"
 #include "support/qt_printing.h"
 
 namespace {
 
-const QString kKey = QStringLiteral("SOFTWARE\\Tools");
+const QString kKey = QStringLiteral("Software\\Wyrdling Tests\\Values");
 const QString kValue = QStringLiteral("PATH");
+constexpr std::uint32_t kCurrentUser = 0x80000001;  // HKEY_CURRENT_USER, which every user may write
 
 struct ValueCase {
   const char* name;
-  std::uint32_t type;
+  DWORD type;
   QByteArray stored;
   bool read;
   QString text;  // KeyVal afterwards; it is "before" on entry
@@ -25,57 +27,55 @@ class GetKeyValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(GetKeyValueTest, ReadsTheValueAsText) {
   const ValueCase& c = GetParam();
-  ScriptedRegistry registry;
-  registry.keys[kKey.toLatin1()][kValue.toLatin1()] = {c.type, c.stored};
+  RegistryValues values;
+  ASSERT_TRUE(values.set(HKEY_CURRENT_USER, kKey, kValue, c.type, c.stored));
 
   QString keyVal = QStringLiteral("before");
-  EXPECT_EQ(GetKeyValue(registry, registry::kLocalMachine, kKey, kValue, keyVal), c.read);
+  EXPECT_EQ(GetKeyValue(kCurrentUser, kKey, kValue, keyVal), c.read);
   EXPECT_EQ(keyVal, c.text);
-  EXPECT_EQ(registry.keysOpen, 0);
-  EXPECT_EQ(registry.accessMasks, std::vector<std::uint32_t>{registry::kReadAccess});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, GetKeyValueTest,
     ::testing::Values(
-        ValueCase{"StringLosesItsTerminatingZero", registry::kString, QByteArray("C:\\Tools\\msinfo32.exe\0", 22), true,
+        ValueCase{"StringLosesItsTerminatingZero", REG_SZ,
+                  RegistryValues::utf16(QStringLiteral("C:\\Tools\\msinfo32.exe"), true), true,
                   QStringLiteral("C:\\Tools\\msinfo32.exe")},
-        ValueCase{"StringWithoutZeroKeepsEveryCharacter", registry::kString, "C:\\Tools", true,
-                  QStringLiteral("C:\\Tools")},
-        ValueCase{"StringIsOneCharacterPerByte", registry::kString, QByteArray("Caf\xe9 \x80\0", 7), true,
-                  QStringLiteral("Caf\u00e9 \u20ac")},
-        ValueCase{"StringOfExactlyTheBufferSize", registry::kString, QByteArray(1024, 'a'), true,
-                  QString(1024, QLatin1Char('a'))},
-        ValueCase{"StringLargerThanTheBufferIsNotRead", registry::kString, QByteArray(1025, 'a'), false, QString()},
-        ValueCase{"DwordIsItsNumber", registry::kDword, QByteArray("\x00\x01\x00\x00", 4), true, QStringLiteral("256")},
-        ValueCase{"DwordUsesEveryByte", registry::kDword, QByteArray("\x0d\x0c\x0b\x0a", 4), true,
+        ValueCase{"StringWithoutZeroKeepsEveryCharacter", REG_SZ, RegistryValues::utf16(QStringLiteral("C:\\Tools"), false),
+                  true, QStringLiteral("C:\\Tools")},
+        ValueCase{"StringBeyondAnyCodePage", REG_SZ,
+                  RegistryValues::utf16(QStringLiteral("C:\\\u03a9mega\\\u5de5\u5177 \u20ac"), true), true,
+                  QStringLiteral("C:\\\u03a9mega\\\u5de5\u5177 \u20ac")},
+        ValueCase{"StringOfExactlyTheBufferSize", REG_SZ, RegistryValues::utf16(QString(512, QLatin1Char('a')), false),
+                  true, QString(512, QLatin1Char('a'))},
+        ValueCase{"StringLargerThanTheBufferIsNotRead", REG_SZ,
+                  RegistryValues::utf16(QString(513, QLatin1Char('a')), false), false, QString()},
+        ValueCase{"DwordIsItsNumber", REG_DWORD, QByteArray("\x00\x01\x00\x00", 4), true, QStringLiteral("256")},
+        ValueCase{"DwordUsesEveryByte", REG_DWORD, QByteArray("\x0d\x0c\x0b\x0a", 4), true,
                   QStringLiteral("168496141")},
-        ValueCase{"DwordZero", registry::kDword, QByteArray(4, '\0'), true, QStringLiteral("0")},
-        ValueCase{"OtherTypeLeavesTheTextAsItWas", 2 /* REG_EXPAND_SZ */, QByteArray("%WINDIR%\0", 9), true,
-                  QStringLiteral("before")}),
+        ValueCase{"OtherTypeLeavesTheTextAsItWas", REG_EXPAND_SZ, RegistryValues::utf16(QStringLiteral("%WINDIR%"), true),
+                  true, QStringLiteral("before")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GetKeyValue, MissingKeyOrValueEmptiesTheText) {
-  ScriptedRegistry registry;
-  registry.keys[kKey.toLatin1()][QByteArray("OTHER")] = {registry::kString, "x"};
+  RegistryValues values;
+  ASSERT_TRUE(values.set(HKEY_CURRENT_USER, kKey, QStringLiteral("OTHER"), REG_SZ, RegistryValues::utf16("x", true)));
 
   QString keyVal = QStringLiteral("before");
-  EXPECT_FALSE(GetKeyValue(registry, registry::kLocalMachine, QStringLiteral("SOFTWARE\\Missing"), kValue, keyVal));
+  EXPECT_FALSE(GetKeyValue(kCurrentUser, QStringLiteral("Software\\Wyrdling Tests\\Missing"), kValue, keyVal));
   EXPECT_EQ(keyVal, QString());
 
   keyVal = QStringLiteral("before");
-  EXPECT_FALSE(GetKeyValue(registry, registry::kLocalMachine, kKey, kValue, keyVal));
+  EXPECT_FALSE(GetKeyValue(kCurrentUser, kKey, kValue, keyVal));
   EXPECT_EQ(keyVal, QString());
-  EXPECT_EQ(registry.keysOpen, 0);
 }
 
-TEST(GetKeyValue, ValueOfZeroBytesIsAnErrorAndTheKeyIsClosed) {
-  ScriptedRegistry registry;
-  registry.keys[kKey.toLatin1()][kValue.toLatin1()] = {registry::kString, QByteArray()};
+TEST(GetKeyValue, ValueOfZeroBytesIsAnError) {
+  RegistryValues values;
+  ASSERT_TRUE(values.set(HKEY_CURRENT_USER, kKey, kValue, REG_SZ, QByteArray()));
 
   QString keyVal;
-  EXPECT_THROW(GetKeyValue(registry, registry::kLocalMachine, kKey, kValue, keyVal), EmptyRegistryValue);
-  EXPECT_EQ(registry.keysOpen, 0);
+  EXPECT_THROW(GetKeyValue(kCurrentUser, kKey, kValue, keyVal), EmptyRegistryValue);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 #include "common/distributor.h"
 #include "app/information/about_window.h"
-#include "scripted_registry.h"
 #include "scripted_starter.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
@@ -100,9 +99,8 @@ protected:
   }
 
   ScriptedDialogs dialogs;
-  ScriptedRegistry registry;
   ScriptedStarter starter;
-  InformationWindows windows{dialogs, registry, starter};
+  InformationWindows windows{dialogs, starter};
 };
 
 struct TextCase {
@@ -164,7 +162,7 @@ TEST_F(InformationWindowsTest, HelpTextHasTwentyEightLinesAndTheAddressFive) {
 }
 
 TEST_F(InformationWindowsTest, AboutSetsItsTextsWhenLoadedBeforeItIsShown) {
-  auto* about = new frmAbout(dialogs, registry, starter);
+  auto* about = new frmAbout(dialogs, starter);
   EXPECT_FALSE(about->isVisible());
   EXPECT_EQ(about->windowTitle(), QStringLiteral("About Wyrdling"));
   EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 3.1.5"));
@@ -338,7 +336,7 @@ TEST_P(AboutKeyTest, EnterAndEscPressOkUnlessEnterIsOnSystemInfo) {
   QTest::keyClick(QApplication::focusWidget(), c.key);
 
   EXPECT_EQ(deleted(about), c.closes);
-  // System Info ran: no registry values here, so it says it is unavailable.
+  // System Info ran: nothing here names a tool to start, so it says it is unavailable.
   EXPECT_EQ(dialogs.messages.size(), c.closes ? 0u : 1u);
 }
 

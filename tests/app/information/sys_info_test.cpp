@@ -1,5 +1,5 @@
-// Starting the system-information tool: from the registry's command line or folder, or from a desktop
-// tool on the search path, and the message when nothing starts.
+// Starting the system-information tool: on Windows from the registry's command line or folder, on
+// other desktops from a tool on the search path; and the message when nothing starts.
 #include "app/information/sys_info.h"
 
 #include <gtest/gtest.h>
@@ -7,28 +7,19 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "scripted_registry.h"
 #include "scripted_starter.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
 #include "support/temporary_folder.h"
+#ifdef Q_OS_WIN
+#include "registry_values.h"
+#endif
 
 namespace {
 
-const QByteArray kMsinfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const QByteArray kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-
 class StartSysInfoTest : public ::testing::Test {
 protected:
-  void setPath(std::uint32_t type, const QByteArray& bytes) { registry.keys[kMsinfoKey]["PATH"] = {type, bytes}; }
-  void setFolder(const QString& folder) {
-    registry.keys[kLocationKey]["MSINFO"] = {registry::kString, folder.toLatin1() + '\0'};
-  }
-
-  void run() { StartSysInfo(registry, starter, dialogs, nullptr); }
-
-  // The values asked for, as "key|value" joined by ";".
-  QString queried() const { return QString::fromLatin1(registry.queries.join(';')); }
+  void run() { StartSysInfo(starter, dialogs, nullptr); }
 
   void expectStarted(const QString& program, const QStringList& arguments = {}) {
     ASSERT_EQ(starter.starts.size(), 1u);
@@ -44,55 +35,74 @@ protected:
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
   }
 
-  ScriptedRegistry registry;
   ScriptedStarter starter;
   ScriptedDialogs dialogs;
 };
 
-TEST_F(StartSysInfoTest, PathValueIsStartedEvenWhenItsFileIsMissing) {
-  setPath(registry::kString, QByteArray("C:\\Missing\\msinfo32.exe\0", 24));
+#ifdef Q_OS_WIN
+
+// The real registry, with the two values the lookup reads set for each test and taken out after it.
+class RegistryToolTest : public StartSysInfoTest {
+protected:
+  void SetUp() override {
+    values.remove(HKEY_LOCAL_MACHINE, kMsinfoKey, QStringLiteral("PATH"));
+    values.remove(HKEY_LOCAL_MACHINE, kLocationKey, QStringLiteral("MSINFO"));
+  }
+  void setPath(DWORD type, const QByteArray& bytes) {
+    ASSERT_TRUE(values.set(HKEY_LOCAL_MACHINE, kMsinfoKey, QStringLiteral("PATH"), type, bytes));
+  }
+  void setPath(const QString& commandLine) { setPath(REG_SZ, RegistryValues::utf16(commandLine, true)); }
+  void setFolder(const QString& folder) {
+    ASSERT_TRUE(values.set(HKEY_LOCAL_MACHINE, kLocationKey, QStringLiteral("MSINFO"), REG_SZ,
+                           RegistryValues::utf16(QDir::toNativeSeparators(folder), true)));
+  }
+
+  const QString kMsinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+  const QString kLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+  RegistryValues values;
+};
+
+TEST_F(RegistryToolTest, PathValueIsStartedEvenWhenItsFileIsMissing) {
+  setPath(QStringLiteral("C:\\Missing\\msinfo32.exe"));
   run();
   expectStarted(QStringLiteral("C:\\Missing\\msinfo32.exe"));
-  EXPECT_EQ(queried(), QString::fromLatin1(kMsinfoKey + "|PATH"));
 }
 
-TEST_F(StartSysInfoTest, FailingStartShowsTheMessage) {
-  setPath(registry::kString, "C:\\Missing\\msinfo32.exe");
+TEST_F(RegistryToolTest, FailingStartShowsTheMessage) {
+  setPath(QStringLiteral("C:\\Missing\\msinfo32.exe"));
   starter.startsFail = true;
   run();
   EXPECT_EQ(starter.starts.size(), 1u);
   expectUnavailable();
 }
 
-TEST_F(StartSysInfoTest, PathNamingAnExistingFileWithSpacesIsThatFile) {
+TEST_F(RegistryToolTest, PathNamingAnExistingFileWithSpacesIsThatFile) {
   QTemporaryDir folder;
   ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Common Files/MSInfo")));
-  const QString tool = folder.filePath(QStringLiteral("Common Files/MSInfo/msinfo 32.exe"));
+  const QString tool = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Common Files/MSInfo/msinfo 32.exe")));
   writeBytes(tool, "tool");
-  setPath(registry::kString, tool.toLatin1());
+  setPath(tool);
   run();
   expectStarted(tool);
 }
 
-TEST_F(StartSysInfoTest, PathWithArgumentsIsSplitWithoutAShell) {
-  setPath(registry::kString, "msinfo32.exe /report \"my report.txt\" ; rm -rf x");
+TEST_F(RegistryToolTest, PathWithArgumentsIsSplitWithoutAShell) {
+  setPath(QStringLiteral("msinfo32.exe /report \"my report.txt\" & del x"));
   run();
-  expectStarted(QStringLiteral("msinfo32.exe"),
-                {QStringLiteral("/report"), QStringLiteral("my report.txt"), QStringLiteral(";"), QStringLiteral("rm"),
-                 QStringLiteral("-rf"), QStringLiteral("x")});
+  expectStarted(QStringLiteral("msinfo32.exe"), {QStringLiteral("/report"), QStringLiteral("my report.txt"),
+                                                 QStringLiteral("&"), QStringLiteral("del"), QStringLiteral("x")});
 }
 
-TEST_F(StartSysInfoTest, FolderValueStartsMsinfo32InIt) {
+TEST_F(RegistryToolTest, FolderValueStartsMsinfo32InIt) {
   QTemporaryDir folder;
-  const QString tool = folder.path() + QDir::separator() + QStringLiteral("MSINFO32.EXE");
+  const QString tool = QDir::toNativeSeparators(folder.path()) + QStringLiteral("\\MSINFO32.EXE");
   writeBytes(tool, "tool");
   setFolder(folder.path());
   run();
   expectStarted(tool);
-  EXPECT_EQ(queried(), QString::fromLatin1(kLocationKey + "|MSINFO"));
 }
 
-TEST_F(StartSysInfoTest, FolderWithoutMsinfo32ShowsTheMessage) {
+TEST_F(RegistryToolTest, FolderWithoutMsinfo32ShowsTheMessage) {
   QTemporaryDir folder;
   setFolder(folder.path());
   run();
@@ -100,40 +110,36 @@ TEST_F(StartSysInfoTest, FolderWithoutMsinfo32ShowsTheMessage) {
   expectUnavailable();
 }
 
-TEST_F(StartSysInfoTest, NeitherValueShowsTheMessage) {
+TEST_F(RegistryToolTest, NeitherValueShowsTheMessage) {
   run();
   EXPECT_TRUE(starter.starts.empty());
   expectUnavailable();
 }
 
-TEST_F(StartSysInfoTest, PathOfAnotherTypeIsFoundButEmptySoTheFolderIsNotTried) {
+TEST_F(RegistryToolTest, PathOfAnotherTypeIsFoundButEmptySoTheFolderIsNotTried) {
   QTemporaryDir folder;
-  writeBytes(folder.path() + QDir::separator() + QStringLiteral("MSINFO32.EXE"), "tool");
+  writeBytes(QDir::toNativeSeparators(folder.path()) + QStringLiteral("\\MSINFO32.EXE"), "tool");
   setFolder(folder.path());
-  setPath(3 /* REG_BINARY */, "C:\\msinfo32.exe");
+  setPath(REG_BINARY, "C:\\msinfo32.exe");
   run();
   EXPECT_TRUE(starter.starts.empty());
   expectUnavailable();
-  EXPECT_EQ(queried(), QString::fromLatin1(kMsinfoKey + "|PATH"));
 }
 
-TEST_F(StartSysInfoTest, PathOfZeroBytesGoesStraightToTheMessage) {
+TEST_F(RegistryToolTest, PathOfZeroBytesGoesStraightToTheMessage) {
   QTemporaryDir folder;
-  writeBytes(folder.path() + QDir::separator() + QStringLiteral("MSINFO32.EXE"), "tool");
+  writeBytes(QDir::toNativeSeparators(folder.path()) + QStringLiteral("\\MSINFO32.EXE"), "tool");
   setFolder(folder.path());
-  setPath(registry::kString, QByteArray());
+  setPath(REG_SZ, QByteArray());
   run();
   EXPECT_TRUE(starter.starts.empty());
   expectUnavailable();
-  EXPECT_EQ(queried(), QString::fromLatin1(kMsinfoKey + "|PATH"));
-  EXPECT_EQ(registry.keysOpen, 0);
 }
+
+#else
 
 // Without a registry the desktop's own tools are looked for on the search path, in a fixed order.
-class DesktopToolTest : public StartSysInfoTest {
-protected:
-  void SetUp() override { registry.hasRegistry = false; }
-};
+using DesktopToolTest = StartSysInfoTest;
 
 TEST_F(DesktopToolTest, FirstToolFoundIsStarted) {
   starter.onPath[QStringLiteral("kinfocenter")] = QStringLiteral("/usr/bin/kinfocenter");
@@ -142,7 +148,6 @@ TEST_F(DesktopToolTest, FirstToolFoundIsStarted) {
   expectStarted(QStringLiteral("/usr/bin/kinfocenter"));
   EXPECT_EQ(starter.lookedUp,
             (QStringList{QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"), QStringLiteral("kinfocenter")}));
-  EXPECT_TRUE(registry.queries.isEmpty());
 }
 
 TEST_F(DesktopToolTest, SettingsToolOpensAtItsInformationPage) {
@@ -167,5 +172,7 @@ TEST_F(DesktopToolTest, NoToolFoundShowsTheMessage) {
   EXPECT_TRUE(starter.starts.empty());
   expectUnavailable();
 }
+
+#endif
 
 }  // namespace
