@@ -1,13 +1,12 @@
 // wyrdling-names: random names from a Wyrdling name file, for scripts and game masters.
 #include <QCoreApplication>
-#include <QLocale>
 #include <cstdio>
 #include <optional>
 
+#include "cli/console_platform.h"
 #include "cli/names_command.h"
 #include "cli/names_options.h"
 #include "common/program_info.h"
-#include "namefile/local_path.h"
 
 namespace {
 
@@ -17,16 +16,11 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 int run(int argc, char** argv) {
-  // The lists sort by a fixed collation, so a seed gives the same names whatever the user's locale.
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QCoreApplication::setApplicationName(QStringLiteral("wyrdling-names"));
   QCoreApplication::setApplicationVersion(program_info::versionNumbers());
 
   NamesCommandLine commandLine;
-  // From the bytes themselves: a file name that is not valid UTF-8 must still name its file.
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << pathFromLocalBytes(QByteArray(argv[i]));
-  const ParsedCommandLine parsed = commandLine.parse(arguments);
+  const ParsedCommandLine parsed = commandLine.parse(commandLineArguments(argc, argv));
   switch (parsed.action) {
     case ParsedCommandLine::Action::ShowHelp:
       print(stdout, commandLine.helpText());
@@ -51,6 +45,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  useByteStandardStreams();
   // Nothing escapes as an abort: whatever the command did not report itself is told here.
   try {
     return run(argc, argv);

@@ -25,6 +25,21 @@ QString userDataFolder() {
   return QDir::toNativeSeparators(folder);
 }
 
+bool isInstalledProgramsFolder(const QString& folder) {
+#ifdef Q_OS_WIN
+  // Program Files may be writable (an administrator, an old system, Wine), but a program installed
+  // there is shared by every user: each keeps their files in their own data folder.
+  const QString native = QDir::toNativeSeparators(QDir::cleanPath(folder)) + QLatin1Char('\\');
+  for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+    const QString programs = QDir::toNativeSeparators(QDir::cleanPath(qEnvironmentVariable(variable)));
+    if (!programs.isEmpty() && native.startsWith(programs + QLatin1Char('\\'), Qt::CaseInsensitive)) return true;
+  }
+#else
+  Q_UNUSED(folder);
+#endif
+  return false;
+}
+
 bool canWriteIn(const QString& folder) {
   // Trying is the only answer that holds for permission bits, access lists and read-only mounts.
   QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("wyrdling-probe-XXXXXX")));
@@ -47,7 +62,8 @@ ProgramFolders ProgramFolders::forProgramIn(const QString& programFolder, const 
     }
   }
   const bool portable = folders.bundledRules == bundledRulesCandidates(programFolder).constFirst();
-  folders.work = portable && canWriteIn(programFolder) ? programFolder : dataFolder;
+  folders.work =
+      portable && !isInstalledProgramsFolder(programFolder) && canWriteIn(programFolder) ? programFolder : dataFolder;
   return folders;
 }
 

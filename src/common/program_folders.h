@@ -15,6 +15,8 @@ QString rulesPathFor(const QString& folder);
 QString programFolder();
 // The per-user data folder of Wyrdling, the same for every program of the package.
 QString userDataFolder();
+// Whether folder lies in the system's folder for installed programs (Program Files on Windows).
+bool isInstalledProgramsFolder(const QString& folder);
 // Whether a new file can be made in folder by this user.
 bool canWriteIn(const QString& folder);
 

@@ -7,9 +7,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <thread>
+#ifdef Q_OS_WIN
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
-#include <thread>
+#endif
 
 #include "cli/program_run.h"
 #include "common/file_limits.h"
@@ -31,6 +38,32 @@ TEST(NamesInput, ReadsStandardInputAndAPipeAsItReadsAFile) {
   ASSERT_EQ(fromFile.out.count('\n'), 5);
   EXPECT_EQ(runNames(QStringList{"-"} + options, kNameFile).out, fromFile.out);
 
+#ifdef Q_OS_WIN
+  // A named pipe, written by a server that waits for the program to connect.
+  const QString pipeName = QStringLiteral("\\\\.\\pipe\\wyrdling-names-test-%1").arg(GetCurrentProcessId());
+  const HANDLE server = CreateNamedPipeW(reinterpret_cast<LPCWSTR>(pipeName.utf16()), PIPE_ACCESS_OUTBOUND,
+                                         PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(server, INVALID_HANDLE_VALUE);
+  std::thread writer([&] {
+    DWORD written = 0;
+    if (ConnectNamedPipe(server, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) {
+      WriteFile(server, kNameFile.constData(), DWORD(kNameFile.size()), &written, nullptr);
+      FlushFileBuffers(server);
+    }
+    DisconnectNamedPipe(server);
+    CloseHandle(server);
+  });
+  const ProgramRun fromPipe = runNames(QStringList{pipeName} + options, {});
+  writer.join();
+  EXPECT_EQ(fromPipe.out, fromFile.out);
+
+  // A name outside every ANSI code page: the program takes its arguments as UTF-16.
+  const QString wideName = folder.path() + QStringLiteral("/\u03a9mega \u5de5.nam");
+  ASSERT_TRUE(QFile::copy(file, wideName));
+  EXPECT_EQ(runNames(QStringList{wideName} + options, {}).out, fromFile.out) << "a name beyond the ANSI code page";
+}
+
+#else
   const QString fifo = folder.path() + "/names.pipe";
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   std::thread writer([&] {
@@ -55,10 +88,19 @@ TEST(NamesInput, ReadsStandardInputAndAPipeAsItReadsAFile) {
   EXPECT_EQ(QString::fromUtf8(printed), fromFile.out) << "a name that is not UTF-8";
 }
 
+#endif
+
 TEST(NamesInput, ADeviceOrInputOverTheBoundIsANumberedError) {
-  const ProgramRun device = runNames({"/dev/zero"}, {});
-  EXPECT_EQ(device.status, 1);
-  EXPECT_TRUE(device.err.startsWith("wyrdling-names: Error #75: ")) << device.err.toStdString();
+#ifdef Q_OS_WIN
+  const QStringList devices{"NUL", "CON", "\\\\.\\PhysicalDrive0"};
+#else
+  const QStringList devices{"/dev/zero"};
+#endif
+  for (const QString& name : devices) {
+    const ProgramRun device = runNames({name}, {});
+    EXPECT_EQ(device.status, 1) << name.toStdString();
+    EXPECT_TRUE(device.err.startsWith("wyrdling-names: Error #75: ")) << device.err.toStdString();
+  }
 
   const ProgramRun oversized = runNames({"-"}, QByteArray(kMaxTextFileBytes + 1, 'a'));
   EXPECT_EQ(oversized.status, 1);

@@ -5,15 +5,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "common/program_folders.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
+#ifndef Q_OS_WIN
 // Runs check as a user without privileges: root may write anywhere, whatever the permission bits
 // say, so as root the check runs in a child that has become "nobody". Returns check's answer.
 bool asUnprivilegedUser(const std::function<bool()>& check) {
@@ -29,6 +32,7 @@ bool asUnprivilegedUser(const std::function<bool()>& check) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not become an unprivileged user";
   return WIFEXITED(status) && WEXITSTATUS(status) == 1;
 }
+#endif
 
 class ProgramFoldersTest : public testing::Test {
 protected:
@@ -90,6 +94,23 @@ TEST_F(ProgramFoldersTest, APortableCopyWorksInItsOwnFolderAndAnInstallInTheUser
   }
 }
 
+#ifdef Q_OS_WIN
+// Program Files is shared by every user, whether or not this one may write there (an administrator
+// may): a copy installed there works in the user's own data folder.
+TEST_F(ProgramFoldersTest, ACopyInProgramFilesWorksInTheDataFolder) {
+  const QString programFiles = make("Program Files");
+  make("Program Files/Wyrdling/Rules");
+  make("Program Files Elsewhere/Wyrdling/Rules");
+  const QByteArray saved = qgetenv("ProgramFiles");
+  qputenv("ProgramFiles", programFiles.toLocal8Bit());
+  const QString data = native("data");
+  EXPECT_EQ(ProgramFolders::forProgramIn(native("Program Files/Wyrdling"), data).work, data);
+  // A folder whose name only begins like it is not inside it.
+  EXPECT_EQ(ProgramFolders::forProgramIn(native("Program Files Elsewhere/Wyrdling"), data).work,
+            native("Program Files Elsewhere/Wyrdling"));
+  qputenv("ProgramFiles", saved);
+}
+#else
 TEST_F(ProgramFoldersTest, APortableCopyItsUserCannotWriteToWorksInTheDataFolder) {
   make("portable/Rules");
   lock(native("portable"));
@@ -105,6 +126,7 @@ TEST_F(ProgramFoldersTest, APortableCopyItsUserCannotWriteToWorksInTheDataFolder
                                   QFile::ExeOther);
   EXPECT_TRUE(asUnprivilegedUser([&] { return canWriteIn(open); }));
 }
+#endif
 
 TEST_F(ProgramFoldersTest, TheFirstStartCopiesTheSamplesAndNeverOverAUsersFile) {
   const QString bundled = make("prefix/share/wyrdling/Rules");

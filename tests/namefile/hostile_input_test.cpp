@@ -4,17 +4,28 @@
 
 #include "support/qt_printing.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <vector>
+#ifdef Q_OS_WIN
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "common/file_limits.h"
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
+#ifndef Q_OS_WIN
 #include "namefile/local_path.h"
+#endif
 #include "namefile/name_file.h"
 #include "support/temporary_folder.h"
 
@@ -51,6 +62,7 @@ QByteArray randomBytes(int size) {
   return bytes;
 }
 
+#ifndef Q_OS_WIN
 // A file named by raw bytes, which Qt's own file names cannot spell when they are not valid UTF-8.
 QString writeByName(const QByteArray& name, const QByteArray& bytes) {
   const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -58,6 +70,7 @@ QString writeByName(const QByteArray& name, const QByteArray& bytes) {
   if (fd >= 0) ::close(fd);
   return pathFromLocalBytes(name);
 }
+#endif
 
 QByteArray utf16LittleEndian(const QString& text) {
   QByteArray bytes;
@@ -69,8 +82,6 @@ QByteArray utf16LittleEndian(const QString& text) {
 
 TEST(HostileInput, EveryInputEndsInNamesOrANumberedError) {
   QTemporaryDir folder;
-  const QString fifo = folder.path() + "/fifo.nam";
-  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QString oversized = folder.path() + "/oversized.nam";
   {
     QFile file(oversized);
@@ -83,7 +94,7 @@ TEST(HostileInput, EveryInputEndsInNamesOrANumberedError) {
     int number;
     QString header;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"empty", "", {}, 62, ""},
       {"header only", "\"h\"\r\n", {}, 62, "h\r\n"},
       {"random bytes", randomBytes(4096), {}, 62, {}},
@@ -91,13 +102,28 @@ TEST(HostileInput, EveryInputEndsInNamesOrANumberedError) {
       {"NUL in the header", QByteArray("\"a\0b\"\r\n", 7) + kLists, {}, 0, QString::fromLatin1("a\0b\r\n", 5)},
       {"UTF-8 mark", "\xEF\xBB\xBF\"\xC5\x81\"\r\n" + kLists, {}, 0, QString::fromUtf8("Ł\r\n")},
       {"UTF-16 mark", "\xFF\xFE" + utf16LittleEndian(QString::fromUtf8("\"Ω\"\r\n") + QString::fromLatin1(kLists)), {}, 0, QString::fromUtf8("Ω\r\n")},
-      {"FIFO, refused without waiting for a writer", {}, fifo, 75, {}},
-      {"device", {}, "/dev/zero", 75, {}},
       {"folder", {}, folder.path(), 75, {}},
       {"over the size bound, refused before it is read", {}, oversized, 1003, {}},
+  };
+#ifdef Q_OS_WIN
+  const QString wideName = folder.path() + QStringLiteral("/\u03a9mega \u5de5.nam");
+  writeBytes(wideName, "\"h\"\r\n" + kLists);
+  cases.insert(cases.end(), {
+      {"the null device", {}, "NUL", 75, {}},
+      {"the console", {}, "CON", 75, {}},
+      {"a device path", {}, "\\\\.\\PhysicalDrive0", 75, {}},
+      {"a name beyond the ANSI code page", {}, wideName, 0, "h\r\n"},
+  });
+#else
+  const QString fifo = folder.path() + "/fifo.nam";
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  cases.insert(cases.end(), {
+      {"FIFO, refused without waiting for a writer", {}, fifo, 75, {}},
+      {"device", {}, "/dev/zero", 75, {}},
       {"a name that is not UTF-8", {}, writeByName(QFile::encodeName(folder.path()) + "/\xC9lf\xFF.nam", "\"h\"\r\n" + kLists),
        0, "h\r\n"},
-  };
+  });
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QString path = c.path;
@@ -116,6 +142,19 @@ TEST(HostileInput, EveryInputEndsInNamesOrANumberedError) {
   }
 }
 
+#ifdef Q_OS_WIN
+TEST(HostileInput, AFileAnotherProgramHoldsWithoutSharingIsPermissionDenied) {
+  QTemporaryDir folder;
+  const QString path = QDir::toNativeSeparators(folder.path() + "/locked.nam");
+  writeBytes(path, "\"h\"\r\n" + kLists);
+  const HANDLE held = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(readFrom(path).number, 70);
+  CloseHandle(held);
+  EXPECT_EQ(readFrom(path).number, 0);
+}
+#else
 TEST(HostileInput, AFileThatMayNotBeReadIsPermissionDenied) {
   QTemporaryDir folder;
   const QString path = folder.path() + "/private.nam";
@@ -136,7 +175,9 @@ TEST(HostileInput, AFileThatMayNotBeReadIsPermissionDenied) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not error 70; 3: could not give up root";
 }
+#endif
 
+#ifndef Q_OS_WIN
 TEST(HostileInput, FileNamesKeepEveryByteThroughTheirText) {
   for (const QByteArray& name : {QByteArray("/tmp/plain.nam"), QByteArray("/tmp/\xC3\xA9l\xCE\xA9.nam"),
                                  QByteArray("/tmp/\xFF\xC3(\xED\xA0\x80\xF0\x9F\x98.nam")}) {
@@ -144,3 +185,4 @@ TEST(HostileInput, FileNamesKeepEveryByteThroughTheirText) {
   }
   EXPECT_EQ(pathFromLocalBytes("/tmp/\xC3\xA9.nam"), QString::fromUtf8("/tmp/é.nam"));
 }
+#endif

@@ -1,0 +1,12 @@
+// POSIX: arguments are bytes, standard streams are bytes already.
+#include "cli/console_platform.h"
+
+#include "namefile/local_path.h"
+
+QStringList commandLineArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << pathFromLocalBytes(QByteArray(argv[i]));
+  return arguments;
+}
+
+void useByteStandardStreams() {}

@@ -1,0 +1,78 @@
+// Saving on Windows: what stands in the way of a save (a read-only file, a file another program holds
+// without sharing, a folder, a device) fails with its numbered error and leaves the earlier file and
+// its folder as they were; a plain save replaces the file whole and keeps its attributes.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "common/wyrdling_error.h"
+#include "namefile/file_access.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+const QByteArray kEarlier = "\"earlier\"\r\n\"[first]\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
+const QByteArray kLater = "\"later\"\r\n\"[first]\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
+
+LPCWSTR wide(const QString& path) { return reinterpret_cast<LPCWSTR>(path.utf16()); }
+
+int saveNumber(const QString& path, const QByteArray& bytes) {
+  try {
+    writeFileAtomically(path, bytes);
+  } catch (const WyrdlingError& error) {
+    return error.number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST(WindowsSave, WhatStandsInTheWayFailsWithItsNumberAndLeavesTheFolderAsItWas) {
+  QTemporaryDir folder;
+  const QString target = QDir::toNativeSeparators(folder.path() + "/names.nam");
+
+  writeBytes(target, kEarlier);
+  ASSERT_TRUE(SetFileAttributesW(wide(target), FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(saveNumber(target, kLater), 70) << "a read-only file";
+  SetFileAttributesW(wide(target), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(fileBytes(target), kEarlier);
+
+  const HANDLE held = CreateFileW(wide(target), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(saveNumber(target, kLater), 70) << "a file another program holds without sharing";
+  CloseHandle(held);
+  EXPECT_EQ(fileBytes(target), kEarlier);
+
+  EXPECT_EQ(saveNumber(QDir::toNativeSeparators(folder.path()), kLater), 75) << "a folder";
+  EXPECT_EQ(saveNumber(QStringLiteral("\\\\.\\PhysicalDrive0"), kLater), 75) << "a device path";
+  EXPECT_EQ(saveNumber(QDir::toNativeSeparators(folder.path() + "/missing/names.nam"), kLater), 76);
+
+  // Nothing was left beside the file by the failed saves.
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"names.nam"});
+}
+
+TEST(WindowsSave, ASaveReplacesTheFileWholeAndKeepsItsAttributes) {
+  QTemporaryDir folder;
+  const QString target = QDir::toNativeSeparators(folder.path() + "/names.nam");
+  writeBytes(target, kEarlier);
+  ASSERT_TRUE(SetFileAttributesW(wide(target), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(saveNumber(target, kLater), 0);
+  EXPECT_EQ(fileBytes(target), kLater);
+  EXPECT_NE(GetFileAttributesW(wide(target)) & FILE_ATTRIBUTE_HIDDEN, 0u);
+
+  const QString fresh = QDir::toNativeSeparators(folder.path() + "/\u03a9mega.nam");
+  EXPECT_EQ(saveNumber(fresh, kLater), 0) << "a new file named beyond the ANSI code page";
+  EXPECT_EQ(fileBytes(fresh), kLater);
+}
+
+TEST(WindowsSave, TheNullDeviceIsWrittenIntoNotReplaced) {
+  EXPECT_EQ(saveNumber(QStringLiteral("NUL"), kLater), 0);
+}
