@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Starts wyrdling.exe from a fresh copy of its folder under Wine, on a virtual display with Qt's
+# windows platform: the main window must come up titled with the bundled sample and show a batch of
+# 20 names. A screenshot of the screen is kept in the screenshots folder.
+# Usage: main_window_end_to_end.sh WINE_RUN PROGRAM_DIR SCREENSHOT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" = --inside-display ]; then
+  shift
+  wine_run=$1 folder=$2 screenshots=$3
+  source "$here/wine_desktop.sh"
+  QT_QPA_PLATFORM=windows "$wine_run" "$folder/wyrdling.exe" >"$folder/output.log" 2>&1 &
+  pid=$!
+  trap 'end_wine' EXIT
+  # The splash stays five seconds; Wine's first start of a prefix takes a while too.
+  window=$(wait_for_window '^Wyrdling : Rules\.nam$' 120 "$pid") || { cat "$folder/output.log"; exit 1; }
+  sleep 1
+  mkdir -p "$screenshots"
+  import -window root "$screenshots/main-window.png"
+
+  # The names as the user can take them: into the output box, select all, copy.
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The output box's middle, in the client area: 4440 + 1815 / 2 by 2400 + 4350 / 2 twips.
+  xdotool mousemove --window "$window" 356 305 click 1
+  sleep 0.5
+  xdotool key ctrl+a ctrl+c
+  sleep 0.5
+  names=$(xclip -o -selection clipboard | tr -d '\r')
+  count=$(printf '%s\n' "$names" | grep -c .)
+  if [ "$count" -ne 20 ]; then
+    echo "the output box holds $count names instead of 20:"
+    printf '%s\n' "$names"
+    exit 1
+  fi
+  echo "the main window came up titled with the sample and shows 20 names, such as $(printf '%s' "$names" | head -1)"
+  exit 0
+fi
+
+wine_run=$1 program_dir=$2 screenshots=$3
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp -r "$program_dir"/. "$folder"/
+rm -f "$folder/wyd.ini"
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$wine_run" "$folder" "$screenshots"
