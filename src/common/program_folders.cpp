@@ -10,13 +10,20 @@
 
 QString rulesPathFor(const QString& folder) {
   const QString separator = QDir::separator();
-  const QString base = folder.endsWith(separator) ? folder : folder + separator;
+  const QString native = QDir::toNativeSeparators(folder);
+  const QString base = native.endsWith(separator) ? native : native + separator;
   return base + QStringLiteral("Rules") + separator;
 }
 
 QString programFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
 
 QString userDataFolder() {
+#ifdef Q_OS_WIN
+  // %APPDATA% as the user's session sets it, as XDG_DATA_HOME is taken on Linux; the known folder
+  // when it is not set.
+  const QString roaming = qEnvironmentVariable("APPDATA");
+  if (!roaming.isEmpty()) return QDir::toNativeSeparators(QDir(roaming).filePath(program_info::kTitle));
+#endif
   // The command-line companion has a name of its own but shares the window program's files.
   const QString running = QCoreApplication::applicationName();
   QCoreApplication::setApplicationName(program_info::kTitle);

@@ -1,5 +1,6 @@
 // File access on Windows: wide-character paths (never the ANSI code page), handles opened without
-// waiting, and a replace that keeps the earlier file whole until the new one is complete.
+// waiting, devices written into but never replaced, and a replace that keeps the earlier file whole
+// until the new one is complete.
 #include "namefile/file_access.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -85,6 +86,20 @@ bool isDeviceNamespace(const QString& path) {
   return native.startsWith(QLatin1String("\\\\.\\")) || native.startsWith(QLatin1String("\\\\?\\GLOBALROOT"), Qt::CaseInsensitive);
 }
 
+bool isNamedPipe(const QString& path) {
+  return QDir::toNativeSeparators(path).startsWith(QLatin1String("\\\\.\\pipe\\"), Qt::CaseInsensitive);
+}
+
+// CON, NUL, COM1 and the other names Windows keeps for devices, in any folder and with any extension.
+bool isReservedDeviceName(const QString& path) {
+  const QString base = QFileInfo(path).completeBaseName().section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+  static const QStringList kNames = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                     QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+  if (kNames.contains(base)) return true;
+  return base.size() == 4 && (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT"))) &&
+         base[3] >= QLatin1Char('1') && base[3] <= QLatin1Char('9');
+}
+
 class Handle {
 public:
   explicit Handle(HANDLE handle) : handle_(handle) {}
@@ -109,7 +124,7 @@ private:
 // be read), and the others may go on writing and deleting while it is read.
 HANDLE openForReading(const QString& path) {
   if (path.isEmpty()) throw WyrdlingError(ErrorNumber::BadFileName);
-  if (isDeviceNamespace(path)) throw notAFileError(path, false);
+  if (isDeviceNamespace(path) || isReservedDeviceName(path)) throw notAFileError(path, false);
   const HANDLE handle =
       CreateFileW(widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -174,15 +189,14 @@ bool writeAll(HANDLE handle, const QByteArray& bytes) {
 
 // Writes into a character device or a pipe that is already there (NUL, CON, a named pipe), as a
 // shell's redirection would: such a thing is never replaced by a file.
-bool writeIntoDevice(const QString& path, const QByteArray& bytes) {
+void writeIntoDevice(const QString& path, const QByteArray& bytes) {
   const HANDLE opened = CreateFileW(widePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, 0, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) return false;
+  if (opened == INVALID_HANDLE_VALUE) throw lastError(path);
   Handle device(opened);
   const DWORD type = GetFileType(device.get());
-  if (type != FILE_TYPE_CHAR && type != FILE_TYPE_PIPE) return false;
+  if (type != FILE_TYPE_CHAR && type != FILE_TYPE_PIPE) throw notAFileError(path, false);
   if (!writeAll(device.get(), bytes)) throw lastError(path);
-  return true;
 }
 
 }  // namespace
@@ -206,7 +220,7 @@ QByteArray readWholeInput(const QString& pathOrDash) {
     return readToEnd(input, size, pathOrDash);
   }
   // A named pipe is read as a shell reads one: to the end its writer gives.
-  if (QDir::toNativeSeparators(pathOrDash).startsWith(QLatin1String("\\\\.\\pipe\\"), Qt::CaseInsensitive)) {
+  if (isNamedPipe(pathOrDash)) {
     const HANDLE opened = CreateFileW(widePath(pathOrDash).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (opened == INVALID_HANDLE_VALUE) throw lastError(pathOrDash);
     Handle pipe(opened);
@@ -218,6 +232,7 @@ QByteArray readWholeInput(const QString& pathOrDash) {
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   if (bytes.size() > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shown(path));
   if (path.isEmpty()) throw WyrdlingError(ErrorNumber::BadFileName);
+  if (isReservedDeviceName(path) || isNamedPipe(path)) return writeIntoDevice(path, bytes);
   if (isDeviceNamespace(path)) throw notAFileError(path, false);
   const QFileInfo target(path);
   if (!QFileInfo(target.absolutePath()).isDir()) throw WyrdlingError(ErrorNumber::PathNotFound, shown(path));
@@ -225,10 +240,6 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   const DWORD attributes = GetFileAttributesW(wideTarget.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     throw notAFileError(path, true);
-  }
-  // Reserved names (NUL, CON, and the like) have no attributes of a file but open as devices.
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DEVICE) != 0) {
-    if (writeIntoDevice(path, bytes)) return;
   }
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     throw WyrdlingError(ErrorNumber::PermissionDenied, shown(path));
@@ -239,8 +250,13 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
                                 .filePath(QStringLiteral(".%1.%2.tmp")
                                               .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
   const std::wstring wideTemporary = widePath(temporary);
+  // The new file takes the earlier one's attributes (hidden, say), so that replacing keeps them.
+  const DWORD kept = attributes == INVALID_FILE_ATTRIBUTES
+                         ? FILE_ATTRIBUTE_NORMAL
+                         : attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                         FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
   const HANDLE created = CreateFileW(wideTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+                                     kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept, nullptr);
   if (created == INVALID_HANDLE_VALUE) throw lastError(path);
   Handle file(created);
   bool written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
@@ -250,14 +266,11 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     error = GetLastError();
   }
   if (written) {
-    // ReplaceFileW keeps the earlier file's attributes, security and creation time; a new file is
-    // simply moved into place.
-    const bool replaced =
-        attributes != INVALID_FILE_ATTRIBUTES
-            ? ReplaceFileW(wideTarget.c_str(), wideTemporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                           nullptr) != 0
-            : MoveFileExW(wideTemporary.c_str(), wideTarget.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
-    if (replaced) return;
+    // One rename puts the complete file in place: the earlier one stays whole until then, and
+    // whole if the rename fails (another program holding it open, say).
+    if (MoveFileExW(wideTemporary.c_str(), wideTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return;
+    }
     error = GetLastError();
   }
   DeleteFileW(wideTemporary.c_str());

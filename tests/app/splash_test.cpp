@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -53,7 +54,7 @@ TEST_F(SplashTest, LoadSetsTheTextsAndLoadsTheMainWindowHiddenWithItsDialogInThe
             "injury or electronic injury occur while running or attempting to run this program,the author assumes "
             "absolutely no responsibility whatsoever.");
   ASSERT_EQ(loads, 1);
-  EXPECT_EQ(main->CommonDialog1.InitDir, programFolder.path() + "/Rules/");
+  EXPECT_EQ(main->CommonDialog1.InitDir, QDir::toNativeSeparators(programFolder.path() + "/Rules/"));
   EXPECT_FALSE(main->isVisible());
   EXPECT_EQ(main->session().output(), QString("\r\n").repeated(20));  // no Rules folder: an empty document
   EXPECT_EQ(splash->Timer1->isActive(), false);

@@ -4,6 +4,7 @@
 
 #include "support/qt_printing.h"
 
+#include <QDir>
 #include <QSet>
 #include <algorithm>
 
@@ -88,7 +89,8 @@ TEST(LearnCommand, RefusesWhatItCannotLearnFrom) {
       {words("--learn -"), "  \r\n\n", 1,
        QStringLiteral("wyrdling-names: Error #1002: No example names to learn from: -\n")},
       {{QStringLiteral("--learn"), fixture("missing.txt")}, {}, 1,
-       QStringLiteral("wyrdling-names: Error #53: File not found: ") + fixture("missing.txt") + "\n"},
+       QStringLiteral("wyrdling-names: Error #53: File not found: ") + QDir::toNativeSeparators(fixture("missing.txt")) +
+           "\n"},
       {{QStringLiteral("--learn"), fixture("examples_tricky.txt"), fixture("kaon.nam")}, {}, 2,
        QStringLiteral("wyrdling-names: --learn reads example names, not a name file.\nTry 'wyrdling-names --help'.\n")},
       {{fixture("kaon.nam"), QStringLiteral("-o"), QStringLiteral("x.nam")}, {}, 2,

@@ -20,7 +20,12 @@ protected:
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("data/Wyrdling/Rules")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(WYRDLING_NAMES_PROGRAM), program()));
     QFile::setPermissions(program(), QFile::ReadOwner | QFile::ExeOwner);
+    // Where the per-user data folder is: %APPDATA% on Windows, XDG_DATA_HOME elsewhere.
+#ifdef Q_OS_WIN
+    environment.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(root.filePath(QStringLiteral("data"))));
+#else
     environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+#endif
   }
 
   QString program() const { return root.filePath(QStringLiteral("bin/wyrdling-names")); }

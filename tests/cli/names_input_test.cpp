@@ -92,7 +92,8 @@ TEST(NamesInput, ReadsStandardInputAndAPipeAsItReadsAFile) {
 
 TEST(NamesInput, ADeviceOrInputOverTheBoundIsANumberedError) {
 #ifdef Q_OS_WIN
-  const QStringList devices{"NUL", "CON", "\\\\.\\PhysicalDrive0"};
+  // A bare word names a set, as on any system; these are paths.
+  const QStringList devices{".\\NUL", ".\\CON", "\\\\.\\PhysicalDrive0"};
 #else
   const QStringList devices{"/dev/zero"};
 #endif

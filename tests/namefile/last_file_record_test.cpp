@@ -2,6 +2,7 @@
 
 #include "support/qt_printing.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "common/wyrdling_error.h"
@@ -22,7 +23,7 @@ TEST(LastFileRecord, ReadsTheFirstRecordQuotedOrNotWithNativeSeparators) {
   };
   for (const Case& c : cases) {
     writeBytes(folder.path() + "/wyd.ini", c.bytes);
-    EXPECT_EQ(readLastFileRecord(folder.path()), c.record);
+    EXPECT_EQ(readLastFileRecord(folder.path()), QDir::toNativeSeparators(c.record));
   }
 }
 

@@ -31,7 +31,8 @@ TEST_P(NamedFontTest, UsesTheFirstInstalledFamilyOfItsList) {
     }
   }
   ASSERT_FALSE(expected.isEmpty()) << "none of " << families.join(", ").toStdString()
-                                   << " is installed: run scripts/setup";
+                                   << " is among the installed " << installed.join(", ").toStdString()
+                                   << ": run scripts/setup";
 
   for (QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
     EXPECT_EQ(QFontInfo(GetParam().font(12, weight)).family(), expected);

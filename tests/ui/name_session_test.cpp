@@ -58,7 +58,13 @@ TEST_F(NameSessionTest, OpenAndSaveAsWorkInAnyFolderAndStartUpReopensTheFile) {
   EXPECT_EQ(session.caption(), "Wyrdling : " + far("Far.nam"));
   EXPECT_EQ(entries(NamePart::First), QStringList{"Ka"});
   EXPECT_EQ(session.output().count("\r\n"), 20);
+  // A file outside the work folder is recorded by its whole path; where that has no drive letter, the
+  // record begins with a separator.
+#ifdef Q_OS_WIN
+  EXPECT_EQ(wydIni(), "\"" + far("Far.nam").toUtf8() + "\"\r\n");
+#else
   EXPECT_EQ(wydIni(), "\"/" + far("Far.nam").toUtf8() + "\"\r\n");
+#endif
 
   session.document().addEntry(NamePart::First, "Zu");
   session.saveAs(chosen(far("Copy.nam")));

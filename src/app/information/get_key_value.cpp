@@ -56,11 +56,20 @@ bool GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& S
   }
   const OpenKey key(opened);
 
+  // The size first: a value over the bound is not read, one within it always is (some systems want
+  // room for a terminating zero that the value does not hold).
+  const LPCWSTR valueName = reinterpret_cast<LPCWSTR>(SubKeyRef.utf16());
   DWORD type = 0;
-  DWORD size = kKeyValueBufferSize;
-  QByteArray buffer(kKeyValueBufferSize, '\0');
-  if (RegQueryValueExW(key.get(), reinterpret_cast<LPCWSTR>(SubKeyRef.utf16()), nullptr, &type,
-                       reinterpret_cast<LPBYTE>(buffer.data()), &size) != ERROR_SUCCESS) {
+  DWORD size = 0;
+  if (RegQueryValueExW(key.get(), valueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+      size > kKeyValueBufferSize) {
+    KeyVal.clear();
+    return false;
+  }
+  QByteArray buffer(static_cast<qsizetype>(size) + 2, '\0');
+  size = static_cast<DWORD>(buffer.size());
+  if (RegQueryValueExW(key.get(), valueName, nullptr, &type, reinterpret_cast<LPBYTE>(buffer.data()), &size) !=
+      ERROR_SUCCESS) {
     KeyVal.clear();
     return false;
   }
