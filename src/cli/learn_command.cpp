@@ -1,8 +1,10 @@
 #include "cli/learn_command.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QTimeZone>
 
+#include "cli/join_filter.h"
 #include "cli/name_learning.h"
 #include "cli/names_options.h"
 #include "common/wyrdling_error.h"
@@ -18,6 +20,13 @@ QString learningDate() {
   const qint64 fixed = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
   const QDateTime when = ok ? QDateTime::fromSecsSinceEpoch(fixed, QTimeZone::utc()) : QDateTime::currentDateTimeUtc();
   return when.date().toString(Qt::ISODate);
+}
+
+// The different pieces of a learned list, which holds each as often as the examples do.
+qsizetype distinctPieces(const QStringList& entries) {
+  QSet<QString> pieces(entries.begin(), entries.end());
+  pieces.remove(QString());
+  return pieces.size();
 }
 
 void tell(std::FILE* err, const QString& message) {
@@ -40,20 +49,21 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     learned.list(NamePart::First).assign(lists.first);
     learned.list(NamePart::Middle).assign(lists.middle);
     learned.list(NamePart::Last).assign(lists.last);
+    const QStringList joins = JoinFilter::fromNames(names).records();
     if (request.output.isEmpty()) {
-      const QByteArray file = nameFileBytes(learned);
+      const QByteArray file = nameFileBytes(learned, joins);
       if (std::fwrite(file.data(), 1, static_cast<std::size_t>(file.size()), out) != static_cast<std::size_t>(file.size()) ||
           std::fflush(out) != 0) {
         throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
       }
     } else {
-      writeNameFile(request.output, learned);
+      writeNameFile(request.output, learned, joins);
     }
     tell(err, QStringLiteral("Learned from %1 names: %2 first, %3 middle and %4 last parts.")
                   .arg(names.size())
-                  .arg(lists.first.size())
-                  .arg(lists.middle.size())
-                  .arg(lists.last.size()));
+                  .arg(distinctPieces(lists.first))
+                  .arg(distinctPieces(lists.middle))
+                  .arg(distinctPieces(lists.last)));
     return kExitSuccess;
   } catch (const WyrdlingError& error) {
     tell(err, QStringLiteral("Error #%1: %2").arg(error.number()).arg(error.description()));

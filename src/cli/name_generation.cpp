@@ -24,6 +24,7 @@ long long writeNamesIn(const NameParts& parts, LengthRange range, long long coun
   const std::size_t room = parts.maxWrittenBytes() + 1;  // the name, its slack and the line feed
   long long written = 0;
   drawPassing(parts, range, random, count, candidateBudget(count), [&](const PickedParts& picked) {
+    if (!parts.joinsRead(picked)) return false;
     char* end = parts.writeName<Width>(output.room(room), picked);
     *end++ = '\n';
     output.commit(end);
@@ -57,6 +58,7 @@ long long writeUniqueNames(const NameParts& parts, LengthRange range, long long 
   std::string name;
   long long written = 0;
   drawPassing(parts, range, random, wanted, candidateBudget(count), [&](const PickedParts& picked) {
+    if (!parts.joinsRead(picked)) return false;
     name.clear();
     parts.appendName(name, picked);
     if (!seen.insert(picked, name)) return false;
@@ -84,10 +86,14 @@ long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededR
     std::swap(names[i - 1], names[wide % i]);
   }
   std::string name;
+  long long written = 0;
   for (std::uint64_t kept : names) {
+    const PickedParts picked = SeenNames::picksOf(kept);
+    if (!parts.joinsRead(picked)) continue;
     name.clear();
-    parts.appendName(name, SeenNames::picksOf(kept));
+    parts.appendName(name, picked);
     output.writeLine(name);
+    ++written;
   }
-  return static_cast<long long>(names.size());
+  return written;
 }

@@ -1,8 +1,11 @@
 #include "cli/name_learning.h"
 
 #include <QHash>
+#include <QMap>
 #include <algorithm>
 #include <vector>
+
+#include "generator/part_list.h"
 
 namespace {
 
@@ -20,6 +23,9 @@ bool isVowelLetter(QChar c) {
 
 bool isY(QChar c) { return c == u'y' || c == u'Y'; }
 
+// Apostrophes, hyphens, spaces and the like; the halves of a letter beyond the BMP are no signs.
+bool isSign(QChar c) { return !c.isLetter() && !c.isMark() && !c.isSurrogate(); }
+
 // Which characters of a name are vowels: a y before a vowel is a consonant (Maya, Yara).
 std::vector<bool> vowelsOf(const QString& name) {
   std::vector<bool> vowel(static_cast<std::size_t>(name.size()));
@@ -28,6 +34,44 @@ std::vector<bool> vowelsOf(const QString& name) {
     vowel[static_cast<std::size_t>(i)] = isVowelLetter(name[i]) && !(isY(name[i]) && followedByVowel);
   }
   return vowel;
+}
+
+// Splits the letters of name[begin, end), which has signs at most at its front, at its nuclei.
+void appendSegmentPieces(const QString& name, const std::vector<bool>& vowel, qsizetype begin, qsizetype end,
+                         const QSet<QString>& onsets, QStringList& pieces) {
+  const auto isVowelAt = [&](qsizetype i) { return vowel[static_cast<std::size_t>(i)]; };
+  qsizetype pieceStart = begin;
+  qsizetype i = begin;
+  while (i < end && !isVowelAt(i)) ++i;  // the first nucleus
+  while (i < end) {
+    while (i < end && isVowelAt(i)) ++i;  // past this nucleus
+    const qsizetype consonants = i;
+    while (i < end && !isVowelAt(i)) ++i;
+    if (i == end) break;  // no nucleus follows: the rest ends the last piece
+    // The next piece starts with the longest cluster that starts some name, at least one consonant.
+    qsizetype split = consonants < i ? i - 1 : i;
+    for (qsizetype start = consonants; start < i - 1; ++start) {
+      if (onsets.contains(name.mid(start, i - start).toLower())) {
+        split = start;
+        break;
+      }
+    }
+    pieces.push_back(name.mid(pieceStart, split - pieceStart));
+    pieceStart = split;
+  }
+  pieces.push_back(name.mid(pieceStart, end - pieceStart));
+}
+
+// Each entry as often as counted; when they would not fit in a part list, the counts scaled down
+// alike, and every piece kept at least once so that every example can still be made.
+QStringList weightedEntries(const QMap<QString, qsizetype>& counts, qsizetype total) {
+  const qsizetype divisor = (total + PartList::kMaxEntries - 1) / PartList::kMaxEntries;
+  QStringList entries;
+  for (auto entry = counts.begin(); entry != counts.end(); ++entry) {
+    const qsizetype times = std::max<qsizetype>(1, (entry.value() + divisor / 2) / divisor);
+    for (qsizetype i = 0; i < times; ++i) entries.push_back(entry.key());
+  }
+  return entries;
 }
 
 }  // namespace
@@ -54,48 +98,28 @@ QSet<QString> nameOnsets(const QStringList& names) {
 
 QStringList namePieces(const QString& name, const QSet<QString>& onsets) {
   const std::vector<bool> vowel = vowelsOf(name);
-  const auto isVowelAt = [&](qsizetype i) { return vowel[static_cast<std::size_t>(i)]; };
   QStringList pieces;
-  qsizetype pieceStart = 0;
-  qsizetype i = 0;
-  while (i < name.size() && !isVowelAt(i)) ++i;  // the first nucleus
-  while (i < name.size()) {
-    while (i < name.size() && isVowelAt(i)) ++i;  // past this nucleus
-    const qsizetype consonants = i;
-    while (i < name.size() && !isVowelAt(i)) ++i;
-    if (i == name.size()) break;  // no nucleus follows: the rest ends the last piece
-    // The next piece starts after the last sign, with the longest cluster that starts some name.
-    qsizetype from = consonants;
-    for (qsizetype j = consonants; j < i; ++j) {
-      if (!name[j].isLetter()) from = j + 1;
-    }
-    qsizetype split = from < i ? i - 1 : i;
-    for (qsizetype start = from; start < i - 1; ++start) {
-      if (onsets.contains(name.mid(start, i - start).toLower())) {
-        split = start;
-        break;
-      }
-    }
-    pieces.push_back(name.mid(pieceStart, split - pieceStart));
-    pieceStart = split;
+  qsizetype segmentStart = 0;
+  for (qsizetype i = 1; i <= name.size(); ++i) {
+    const bool signAfterLetter = i < name.size() && isSign(name[i]) && !isSign(name[i - 1]);
+    if (i < name.size() && !signAfterLetter) continue;
+    appendSegmentPieces(name, vowel, segmentStart, i, onsets, pieces);
+    segmentStart = i;
   }
-  pieces.push_back(name.mid(pieceStart));
+  if (pieces.isEmpty()) pieces.push_back(name);
   return pieces;
 }
 
 LearnedLists learnLists(const QStringList& names) {
   const QSet<QString> onsets = nameOnsets(names);
-  QSet<QString> first, middle, last;
+  // Counted in maps, so the lists come out in a fixed order whatever the order of the names.
+  QMap<QString, qsizetype> first, middle, last;
   for (const QString& name : names) {
     const QStringList pieces = namePieces(name, onsets);
-    first.insert(pieces.front());
-    if (pieces.size() >= 2) last.insert(pieces.back());
-    if (pieces.size() >= 3) middle.insert(pieces.mid(1, pieces.size() - 2).join(QString()));
+    ++first[pieces.front()];
+    ++middle[pieces.size() >= 3 ? pieces.mid(1, pieces.size() - 2).join(QString()) : QString()];
+    ++last[pieces.size() >= 2 ? pieces.back() : QString()];
   }
-  const auto sorted = [](const QSet<QString>& entries) {
-    QStringList list(entries.begin(), entries.end());
-    std::sort(list.begin(), list.end());  // a fixed order before the lists' own, so nothing depends on hashing
-    return list;
-  };
-  return {sorted(first), sorted(middle), sorted(last)};
+  return {weightedEntries(first, names.size()), weightedEntries(middle, names.size()),
+          weightedEntries(last, names.size())};
 }

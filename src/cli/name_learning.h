@@ -1,13 +1,16 @@
 // Learning a style from example names: each name split into syllable-like pieces, the pieces made
-// into the three part lists of a name file, so that every example can be made again.
+// into the three part lists of a name file, each as often as the examples hold it, so that the
+// lists make names like the examples and every example can be made again.
 //
-// The splitting rule: vowels (a e i o u, y before a consonant or at the end, and any of them with
+// The splitting rule: an apostrophe, a hyphen, a space or any other sign after a letter begins a new
+// piece, and the signs in a row stay at the front of it ("Ka" + "'ren", "Jean" + "-Luc",
+// "D" + "'Ar" + "ta" + "gnan"), so a capital after a sign only ever comes with its sign. Within the
+// letters between signs, vowels (a e i o u, y before a consonant or at the end, and any of them with
 // diacritics, as well as æ ø œ) in a row form a nucleus. Between two nuclei the consonants are split
 // so that the next piece begins with the longest run of them, read up to the vowel, that also
 // begins some example name (compared without case); when none does, with the last consonant alone.
-// Apostrophes, hyphens, spaces and other signs end the piece they follow ("Ka'" + "ren",
-// "Jean-" + "Luc"). Consonants before the first nucleus belong to the first piece, those after the
-// last to the last piece; a name without vowels is one piece.
+// Consonants before the first nucleus belong to the first piece, those after the last to the last
+// piece; letters without a vowel are one piece.
 #pragma once
 
 #include <QSet>
@@ -24,11 +27,16 @@ QSet<QString> nameOnsets(const QStringList& names);
 // A name split by the rule above; the pieces joined give the name back.
 QStringList namePieces(const QString& name, const QSet<QString>& onsets);
 
+// Each list holds one entry per example name, so the pick rule draws a piece as often as the
+// examples hold it in that place: a name's first piece; the pieces between its first and last,
+// joined, or the empty entry when it has none; its last piece, or the empty entry for a name of one
+// piece. When there are more examples than a part list may hold, the counts are scaled down and every
+// piece keeps at least one entry.
 struct LearnedLists {
-  QStringList first;   // each name's first piece (a name of one piece is a first part)
-  QStringList middle;  // the pieces between first and last, joined
-  QStringList last;    // each name's last piece, for names of two pieces or more
+  QStringList first;
+  QStringList middle;
+  QStringList last;
 };
 
-// The three lists, each entry once, sorted as part lists sort; the same for the same names in any order.
+// The three lists, sorted as part lists sort; the same for the same names in any order.
 LearnedLists learnLists(const QStringList& names);

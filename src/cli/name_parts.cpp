@@ -21,7 +21,7 @@ int clampedToInt(long long value) {
 
 }  // namespace
 
-NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise)
+NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, std::optional<JoinFilter> joins)
     : lists_(drawnLists(file, fixed)), capitalise_(capitalise), drawer_(lists_[0], lists_[1], lists_[2]) {
   for (int part = 0; part < 3; ++part) {
     fixed_[part] = fixed[part].has_value();
@@ -37,6 +37,13 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
   }
   anyFixed_ = fixed_[0] || fixed_[1] || fixed_[2];
   packSlots();
+  if (joins && !anyFixed_) {
+    joins_ = std::move(joins);
+    for (int part = 0; part < 3; ++part) {
+      for (const QString& entry : lists_[part].entries()) lowered_[part].push_back(JoinFilter::lowerCodePoints(entry));
+      lowered_[part].emplace_back();
+    }
+  }
 }
 
 void NameParts::packSlots() {

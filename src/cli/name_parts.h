@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/capitalise.h"
+#include "cli/join_filter.h"
 #include "generator/length_filter.h"
 #include "generator/name_batch.h"
 #include "generator/part_list.h"
@@ -24,7 +25,10 @@ using FixedParts = std::array<std::optional<QString>, 3>;
 class NameParts {
 public:
   // capitalise: print each name with its first letter in capitals (the window joins parts unchanged).
-  NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise = false);
+  // joins: the letter sequences a learned file keeps; names whose joins the examples never hold are
+  // not printed. Not used when a part is fixed: a text of the user's own was never learned.
+  NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise = false,
+            std::optional<JoinFilter> joins = std::nullopt);
   NameParts(const NameParts&) = delete;
   NameParts& operator=(const NameParts&) = delete;
 
@@ -50,6 +54,11 @@ public:
     }
   }
   bool capitalises() const { return capitalise_; }
+
+  // Whether the joins of the picked parts read like the examples; true without a join filter.
+  bool joinsRead(const PickedParts& picked) const {
+    return !joins_ || joins_->allows(lowered_[0][picked.first], lowered_[1][picked.middle], lowered_[2][picked.last]);
+  }
 
   // Every position's UTF-8 text sits in a slot of slotWidth() bytes (16, 32 or 64, zero-padded), so
   // writing a name copies three whole slots of a width known when compiling, and moves on by the
@@ -113,6 +122,8 @@ private:
   bool capitalise_ = false;
   long long fixedLength_ = 0;
   std::array<std::vector<std::string>, 3> texts_;
+  std::optional<JoinFilter> joins_;
+  std::array<std::vector<std::u32string>, 3> lowered_;  // each position's text for the join filter
   std::array<std::vector<char>, 3> slots_;
   std::array<std::vector<std::uint32_t>, 3> sizes_;
   int slotWidth_ = 0;

@@ -19,6 +19,7 @@
 #include "generator/random_source.h"
 #include "namefile/file_access.h"
 #include "namefile/name_file.h"
+#include "namefile/text_encoding.h"
 
 namespace {
 
@@ -85,8 +86,9 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
   if (request.listSets) return runListCommand(nameSetFolders(), out);
   try {
     // The plain reader, without the window's record of the last file: a script leaves no trace.
-    const NameFile file = readNameFileBytes(readWholeInput(nameFileArgument(request.path)));
-    const NameParts parts(file, request.fixedParts, !request.keepCase);
+    QStringList afterStop;
+    const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))), afterStop);
+    const NameParts parts(file, request.fixedParts, !request.keepCase, JoinFilter::fromRecords(afterStop));
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

@@ -73,31 +73,44 @@ std::optional<ErrorNumber> readSection(RecordReader& reader, const SectionEnd& e
 
 }  // namespace
 
-PartialNameFile readNameFileTextPartly(QStringView text) {
+namespace {
+
+PartialNameFile readPartly(QStringView text, QStringList* afterStop) {
   PartialNameFile read;
   RecordReader reader(text);
   SectionCollector collector(read.file);
   for (const SectionEnd& end : kSectionEnds) {
     read.stoppedBy = readSection(reader, end, collector);
     collector.finishSection();  // a section that failed keeps what was read of it
-    if (read.stoppedBy) break;
+    if (read.stoppedBy) return read;
+  }
+  if (afterStop) {
+    while (const std::optional<Record> record = reader.next()) afterStop->push_back(record->text.toString());
   }
   return read;
 }
 
-NameFile readNameFileText(QStringView text) {
-  PartialNameFile read = readNameFileTextPartly(text);
+NameFile readWhole(QStringView text, QStringList* afterStop) {
+  PartialNameFile read = readPartly(text, afterStop);
   if (read.stoppedBy) throw NameFileReadPartly(WyrdlingError(*read.stoppedBy), std::move(read.file));
   return std::move(read.file);
 }
+
+}  // namespace
+
+PartialNameFile readNameFileTextPartly(QStringView text) { return readPartly(text, nullptr); }
+
+NameFile readNameFileText(QStringView text) { return readWhole(text, nullptr); }
+
+NameFile readNameFileText(QStringView text, QStringList& afterStop) { return readWhole(text, &afterStop); }
 
 NameFile readNameFileBytes(const QByteArray& bytes) { return readNameFileText(decodeTextFile(bytes)); }
 
 NameFile readNameFile(const QString& path) { return readNameFileBytes(readWholeFile(path)); }
 
-QString nameFileText(const NameFile& nameFile) {
+QString nameFileText(const NameFile& nameFile, const QStringList& afterStop) {
   std::vector<RecordToWrite> records;
-  qsizetype count = 1 + qsizetype(kSectionEnds.size());
+  qsizetype count = 1 + qsizetype(kSectionEnds.size()) + afterStop.size();
   for (NamePart part : kNameParts) count += nameFile.list(part).count();
   records.reserve(std::size_t(count));
   records.push_back({nameFile.header});
@@ -106,9 +119,14 @@ QString nameFileText(const NameFile& nameFile) {
     for (const QString& entry : nameFile.list(kNameParts[section]).entries()) records.push_back({entry});
   }
   records.push_back({kSectionEnds.back().marker, true});
+  for (const QString& record : afterStop) records.push_back({record, record.startsWith(u'[')});
   return recordFileText(records);
 }
 
-QByteArray nameFileBytes(const NameFile& file) { return encodeTextFile(nameFileText(file)); }
+QByteArray nameFileBytes(const NameFile& file, const QStringList& afterStop) {
+  return encodeTextFile(nameFileText(file, afterStop));
+}
 
-void writeNameFile(const QString& path, const NameFile& file) { writeFileAtomically(path, nameFileBytes(file)); }
+void writeNameFile(const QString& path, const NameFile& file, const QStringList& afterStop) {
+  writeFileAtomically(path, nameFileBytes(file, afterStop));
+}

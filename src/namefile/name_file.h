@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
@@ -32,6 +33,9 @@ PartialNameFile readNameFileTextPartly(QStringView text);
 
 // The name file in a decoded text. Throws NameFileReadPartly.
 NameFile readNameFileText(QStringView text);
+// The same, and the records after "[stop]" in afterStop. No reader of the lists looks at them, so a
+// program may keep there what three lists cannot carry; a file saved by the window drops them.
+NameFile readNameFileText(QStringView text, QStringList& afterStop);
 
 // The name file in the bytes of a file. Throws NameFileReadPartly.
 NameFile readNameFileBytes(const QByteArray& bytes);
@@ -40,10 +44,10 @@ NameFile readNameFileBytes(const QByteArray& bytes);
 // NameFileReadPartly.
 NameFile readNameFile(const QString& path);
 
-// The name file's text: header, markers and entries as records.
-QString nameFileText(const NameFile& file);
+// The name file's text: header, markers and entries as records, then any records to keep after "[stop]".
+QString nameFileText(const NameFile& file, const QStringList& afterStop = {});
 // The bytes of the file that holds it.
-QByteArray nameFileBytes(const NameFile& file);
+QByteArray nameFileBytes(const NameFile& file, const QStringList& afterStop = {});
 
 // Writes the file atomically: a failure leaves an earlier file at path as it was. Throws WyrdlingError.
-void writeNameFile(const QString& path, const NameFile& file);
+void writeNameFile(const QString& path, const NameFile& file, const QStringList& afterStop = {});

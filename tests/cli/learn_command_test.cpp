@@ -33,12 +33,19 @@ TEST(LearnCommand, SplitsAtVowelsWithClustersThatStartNamesAndMakesEveryExampleA
   EXPECT_EQ(run.out, QString());
   EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: Learned from 12 names: 11 first, 1 middle and 8 last parts.\n"));
   // Si|grun (gr starts Grim), As|trid (tr starts Trond), Yng|var (no name starts with ngv or gv),
-  // Ma|ya (y before a vowel is a consonant), Jean-|Luc and Ka'|ren (signs end a piece), É|lo|die;
-  // Brr has no vowel and Grim one nucleus: each is a first part alone.
-  EXPECT_EQ(readText(learned),
-            records({"Learned by wyrdling-names from 12 example names on 1970-01-02.", "[first]", "Ae", "As", "Brr",
-                     "É", "Grim", "Jean-", "Ka'", "Ma", "Si", "Trond", "Yng", "[middle]", "lo", "[last]", "die",
-                     "grun", "lia", "Luc", "ren", "trid", "var", "ya", "[stop]"}));
+  // Ma|ya (y before a vowel is a consonant), Jean|-Luc and Ka|'ren (a sign begins a piece), É|lo|die;
+  // Brr has no vowel and Grim one nucleus: each is a first part alone. Sigrun is there twice, and
+  // every name without a middle or last piece gives an empty entry.
+  const QString text = readText(learned);
+  const QString stop = QStringLiteral("\"[stop]\"\r\n");
+  const QStringList empty(11, QString());
+  EXPECT_EQ(text.left(text.indexOf(stop) + stop.size()),
+            records(QStringList{"Learned by wyrdling-names from 12 example names on 1970-01-02.", "[first]", "Ae", "As",
+                                "Brr", "É", "Grim", "Jean", "Ka", "Ma", "Si", "Si", "Trond", "Yng", "[middle]"} +
+                    empty +
+                    QStringList{"lo", "[last]", "", "", "", "-Luc", "'ren", "die", "grun", "grun", "lia", "trid",
+                                "var", "ya", "[stop]"}));
+  EXPECT_TRUE(text.mid(text.indexOf(stop) + stop.size()).startsWith(QStringLiteral("\"[joins]\"\r\n")));
 
   // Every distinct name the lists can make, as joined: the examples are among them.
   const QStringList made = linesOf(runNames({learned, QStringLiteral("--unique"), QStringLiteral("--keep-case"),
@@ -48,6 +55,27 @@ TEST(LearnCommand, SplitsAtVowelsWithClustersThatStartNamesAndMakesEveryExampleA
                               "Trond", "Élodie"}) {
     EXPECT_TRUE(made.contains(QString::fromUtf8(example))) << example;
   }
+}
+
+TEST(LearnCommand, NamesFromALearnedFileKeepTheExamplesJoinsAndTheWindowsListsMakeEveryCombination) {
+  QTemporaryDir folder;
+  const QString learned = folder.filePath(QStringLiteral("learned.nam"));
+  ASSERT_EQ(runNames({QStringLiteral("--learn"), QStringLiteral("-"), QStringLiteral("-o"), learned}, "Anna\nOtto\n").status, 0);
+  const QByteArray bytes = readWholeFile(learned);
+  // The lists end at "[stop]"; the sequences the examples hold follow it.
+  EXPECT_TRUE(bytes.endsWith("\"[first]\"\r\n\"An\"\r\n\"Ot\"\r\n\"[middle]\"\r\n\"\"\r\n\"\"\r\n\"[last]\"\r\n\"na\"\r\n"
+                             "\"to\"\r\n\"[stop]\"\r\n\"[joins]\"\r\n\"annnnaotttto\"\r\n"));
+  const QString windowSaved = folder.filePath(QStringLiteral("window.nam"));
+  writeFileAtomically(windowSaved, bytes.left(bytes.indexOf("\"[joins]\"")));
+
+  const auto everyName = [](const QString& file) {
+    QStringList names = linesOf(runNames({file, QStringLiteral("--unique"), QStringLiteral("-n100")}).out);
+    names.sort();
+    return names.join(u' ');
+  };
+  // Anto and Otna join with ant and otn, which neither example holds.
+  EXPECT_EQ(everyName(learned), QStringLiteral(" An Anna Na Ot Otto To"));
+  EXPECT_EQ(everyName(windowSaved), QStringLiteral(" An Anna Anto Na Ot Otna Otto To"));
 }
 
 TEST(LearnCommand, TheSameExamplesInAnyOrderGiveTheSameFile) {

@@ -7,6 +7,7 @@
 
 #include "common/wyrdling_error.h"
 #include "namefile/name_file.h"
+#include "namefile/text_encoding.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -200,5 +201,25 @@ TEST(NameFileBytes, RandomDocumentsSurviveASaveAndALoad) {
     for (NamePart part : kNameParts) {
       ASSERT_EQ(reread.list(part).entries(), original.list(part).entries());
     }
+  }
+}
+
+TEST(NameFileBytes, RecordsAfterStopComeBackOnlyToWhoAsksForThem) {
+  // A header with quotes takes the escaped form, a plain one the quoted form: both keep the records.
+  for (const QString& header : {QStringLiteral("Plain"), QStringLiteral("Said \"hi\"")}) {
+    SCOPED_TRACE(header.toStdString());
+    NameFile file;
+    file.header = header;
+    file.list(NamePart::First).add(QStringLiteral("Ka"));
+    const QStringList afterStop{QStringLiteral("[joins]"), QStringLiteral("kar, ré"), QStringLiteral("[x")};
+    const QByteArray bytes = nameFileBytes(file, afterStop);
+
+    QStringList read;
+    const NameFile withThem = readNameFileText(decodeTextFile(bytes), read);
+    EXPECT_EQ(read, afterStop);
+    // Every other reader reads the same document as from the file without them.
+    const NameFile plain = readNameFileBytes(bytes);
+    EXPECT_EQ(nameFileBytes(plain), nameFileBytes(readNameFileBytes(nameFileBytes(file))));
+    EXPECT_EQ(nameFileBytes(withThem), nameFileBytes(plain));
   }
 }

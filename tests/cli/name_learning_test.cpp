@@ -1,0 +1,82 @@
+// Learning lists from example names: the splitting rule case by case, each piece as often as the
+// examples hold it, and the letter sequences that keep joins like the examples'.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include "cli/join_filter.h"
+#include "cli/name_learning.h"
+#include "generator/part_list.h"
+
+TEST(NameLearning, SplitsNamesAtTheirVowelsAndBeforeTheirSigns) {
+  const QStringList names = QString::fromUtf8(
+                                "Sigrun Grim Astrid Trond Yngvar Maya Aelia Élodie Brr Jean-Luc Ka'ren O'Neil D'Artagnan "
+                                "Carol-Jean")
+                                .split(u' ');
+  const QSet<QString> onsets = nameOnsets(names);
+  const struct {
+    const char* name;
+    const char* pieces;
+  } cases[] = {
+      {"Sigrun", "Si|grun"},             // gr begins Grim
+      {"Astrid", "As|trid"},             // tr begins Trond
+      {"Yngvar", "Yng|var"},             // no name begins with ngv or gv: the last consonant alone
+      {"Maya", "Ma|ya"},                 // y before a vowel is a consonant
+      {"Aelia", "Ae|lia"},               // vowels in a row are one nucleus
+      {"Élodie", "É|lo|die"},            // letters with diacritics are vowels as their base letters are
+      {"Brr", "Brr"},                    // no vowel: one piece
+      {"Grim", "Grim"},                  // one nucleus: one piece
+      {"Jean-Luc", "Jean|-Luc"},         // a sign begins the next piece, with the capital after it
+      {"Ka'ren", "Ka|'ren"},
+      {"O'Neil", "O|'Neil"},
+      {"D'Artagnan", "D|'Ar|tag|nan"},   // letters before a sign are a piece even without a vowel
+      {"Carol-Jean", "Ca|rol|-Jean"},
+      {"Anne--Marie", "An|ne|--Ma|rie"},  // signs in a row stay together
+      {"-Ka", "-Ka"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(namePieces(QString::fromUtf8(c.name), onsets).join(u'|'), QString::fromUtf8(c.pieces)) << c.name;
+  }
+}
+
+TEST(NameLearning, EachPieceAsOftenAsTheExamplesHoldItInItsPlace) {
+  const LearnedLists lists = learnLists({"Kara", "Lo", "Kamon", "Lora", "Kalimon", "Kara"});
+  EXPECT_EQ(lists.first, QStringList({"Ka", "Ka", "Ka", "Ka", "Lo", "Lo"}));
+  // Five names without a middle piece, one name of one piece without a last.
+  EXPECT_EQ(lists.middle, QStringList({"", "", "", "", "", "li"}));
+  EXPECT_EQ(lists.last, QStringList({"", "mon", "mon", "ra", "ra", "ra"}));
+}
+
+TEST(NameLearning, MoreExamplesThanAListHoldsKeepEveryPiece) {
+  QStringList names(40000, QStringLiteral("Kara"));
+  names.back() = QStringLiteral("Lomi");
+  const LearnedLists lists = learnLists(names);
+  for (const QStringList* list : {&lists.first, &lists.middle, &lists.last}) EXPECT_LE(list->size(), PartList::kMaxEntries);
+  EXPECT_EQ(lists.first.count("Ka"), 20000);
+  EXPECT_EQ(lists.first.count("Lo"), 1);
+  EXPECT_EQ(lists.last.count("mi"), 1);
+}
+
+TEST(JoinFilter, JoinsPassOnlyWithSequencesTheExamplesHoldWhateverTheirCase) {
+  const JoinFilter filter = JoinFilter::fromNames({"Karen", "Tomas", "Élan"});
+  const auto allows = [&](const char* first, const char* middle, const char* last) {
+    return filter.allows(JoinFilter::lowerCodePoints(QString::fromUtf8(first)),
+                         JoinFilter::lowerCodePoints(QString::fromUtf8(middle)),
+                         JoinFilter::lowerCodePoints(QString::fromUtf8(last)));
+  };
+  EXPECT_TRUE(allows("Ka", "", "ren"));
+  EXPECT_TRUE(allows("To", "m", "as"));
+  EXPECT_TRUE(allows("É", "la", "n"));
+  EXPECT_TRUE(allows("Tolk", "", ""));     // no join: nothing to test
+  EXPECT_FALSE(allows("To", "", "ren"));   // tor
+  EXPECT_FALSE(allows("Ka", "", "mas"));   // kam
+  EXPECT_FALSE(allows("K", "a", "mas"));   // kam, across two joins
+
+  const std::optional<JoinFilter> kept = JoinFilter::fromRecords(filter.records());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->records(), filter.records());
+  // What a learned file did not write is no filter.
+  for (const QStringList& records : {QStringList{}, QStringList{"[other]", "abc"}, QStringList{"[joins]", "abcd"}}) {
+    EXPECT_FALSE(JoinFilter::fromRecords(records)) << records.join(u' ').toStdString();
+  }
+}
