@@ -1,13 +1,14 @@
 // The main window with the largest name files the reader takes (64 MiB, lines of any length,
-// 3 x 32,767 entries): how long Open, Generate Names and Save hold the window, and the memory at
-// its peak. No step may hold the window for more than a second, and memory should stay within about
-// ten times the file's size.
+// 3 x 32,767 entries): how long Open (the timed step), Generate Names and Save hold the window, in
+// wall-clock and processor time, and the memory at its peak as a multiple of the file's size. No
+// step should hold the window for more than a second, nor memory grow past about ten times the file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ctime>
 #include <functional>
 
 #include "ui/main_window.h"
@@ -79,11 +80,17 @@ void resetPeakMemory() {
   if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
 }
 
-double millisecondsOf(const std::function<void()>& step) {
+struct StepTime {
+  double wallMs = 0;
+  double cpuMs = 0;  // what the step itself costs, whatever else the machine runs
+};
+
+StepTime timeOf(const std::function<void()>& step) {
   QElapsedTimer timer;
   timer.start();
+  const std::clock_t cpuStart = std::clock();
   step();
-  return double(timer.nsecsElapsed()) / 1e6;
+  return {double(timer.nsecsElapsed()) / 1e6, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC};
 }
 
 // Open (dialog answered to the window shown and painted), then Generate Names, then Save.
@@ -100,7 +107,8 @@ void BM_HugeFile(benchmark::State& state, QByteArray (*makeFile)()) {
     }
     fileBytes = file.write(makeFile());
   }
-  double generateMs = 0, saveMs = 0, peakOverFile = 0;
+  StepTime generate, save;
+  double peakOverFile = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto* window = new frmWyrdling(dialogs, folder.path());
@@ -115,19 +123,21 @@ void BM_HugeFile(benchmark::State& state, QByteArray (*makeFile)()) {
     QApplication::processEvents();
 
     state.PauseTiming();
-    generateMs = millisecondsOf([&] {
+    generate = timeOf([&] {
       window->cmdGenerate_Click();
       window->repaint();
       QApplication::processEvents();
     });
-    saveMs = millisecondsOf([&] { window->mnuFileSave_Click(); });
+    save = timeOf([&] { window->mnuFileSave_Click(); });
     peakOverFile = double(memoryFigure("VmHWM:") - before) / double(fileBytes);
     delete window;
     state.ResumeTiming();
   }
   state.counters["file_MiB"] = double(fileBytes) / double(kMiB);
-  state.counters["generate_ms"] = generateMs;
-  state.counters["save_ms"] = saveMs;
+  state.counters["generate_ms"] = generate.wallMs;
+  state.counters["generate_cpu_ms"] = generate.cpuMs;
+  state.counters["save_ms"] = save.wallMs;
+  state.counters["save_cpu_ms"] = save.cpuMs;
   state.counters["peak_x_file"] = peakOverFile;
 }
 
