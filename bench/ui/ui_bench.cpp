@@ -22,6 +22,7 @@ public:
   std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&) override { return {}; }
   QString askText(QWidget*, const QString&, const QString&) override { return {}; }
   bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
+  SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return SaveAnswer::No; }
   void showMessage(QWidget*, const QString&, const QString&, MessageIcon) override {}
 };
 

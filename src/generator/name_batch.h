@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "generator/part_list.h"
 
 inline constexpr int kBatchSize = 20;
+// A longer name is written into a batch cut, with a mark.
+inline constexpr qsizetype kLongestNameInBatch = 4096;
 // A batch whose filter passes only rare candidates gives up after this many (a fraction of a second).
 inline constexpr long long kDefaultCandidateBudget = 20'000'000;
 
@@ -79,6 +82,17 @@ public:
     name.reserve(first.size() + middle.size() + last.size());
     name.append(first).append(middle).append(last);
     return name;
+  }
+
+  // The name, or its first `longest` characters and "\u2026" when it is longer, so that a batch made
+  // from entries of megabytes stays small enough to show.
+  QString name(const PickedParts& picked, qsizetype longest) const {
+    if (length(picked) <= longest) return name(picked);
+    const QStringView parts[] = {part(0, picked.first), part(1, picked.middle), part(2, picked.last)};
+    QString name;
+    for (QStringView part : parts) name.append(part.first(std::min(part.size(), longest - name.size())));
+    if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);  // never half a pair
+    return name.append(QChar(0x2026));
   }
 
   // Whether any candidate at all can pass: decided exactly from the lists' entry lengths,
@@ -154,7 +168,7 @@ BatchResult makeBatch(const NameDrawer& drawer, LengthRange range, Random& rando
     return result;
   }
   result.candidates = drawPassing(drawer, range, random, kBatchSize, candidateBudget, [&](const PickedParts& picked) {
-    result.text += drawer.name(picked);
+    result.text += drawer.name(picked, kLongestNameInBatch);
     result.text += QStringLiteral("\r\n");
     ++result.accepted;
     return true;

@@ -38,8 +38,10 @@ public:
   // False when the section is a list that is full already.
   bool add(QStringView record) {
     if (section_ == 0) {
+      // Each header record is a line of the header. The header as written is one record that
+      // already ends with its line end; a second one would grow it by a line on every save.
       file_.header += record;
-      file_.header += kLineEnd;
+      if (!record.endsWith(kLineEnd)) file_.header += kLineEnd;
       return true;
     }
     if (entries_.size() >= PartList::kMaxEntries) return false;

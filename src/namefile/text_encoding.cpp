@@ -22,15 +22,29 @@ QString decode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
   return decoder.decode(bytes);
 }
 
+bool isLoneSurrogate(QStringView text, qsizetype i) {
+  if (text[i].isHighSurrogate()) return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+  if (text[i].isLowSurrogate()) return i == 0 || !text[i - 1].isHighSurrogate();
+  return false;
+}
+
 bool hasLoneSurrogate(QStringView text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      ++i;
-    } else if (text[i].isSurrogate()) {
-      return true;
-    }
+    if (isLoneSurrogate(text, i)) return true;
   }
   return false;
+}
+
+// UTF-16 read as it stands: a lone surrogate becomes U+FFFD, as invalid UTF-8 does, so that every
+// document that loads can be saved again.
+QString decodeUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+  QString text = decode(encoding, bytes);
+  if (!hasLoneSurrogate(text)) return text;
+  // In place: a surrogate next to one that is replaced was lone itself.
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (isLoneSurrogate(text, i)) text[i] = QChar::ReplacementCharacter;
+  }
+  return text;
 }
 
 // windows-1252 bytes of a text beyond ASCII that the reader takes for the same text: not mistaken for
@@ -45,8 +59,8 @@ bool readsBackAsWindows1252(const QByteArray& bytes) {
 QString decodeTextFile(const QByteArray& bytes) {
   const QByteArrayView view(bytes);
   if (bytes.startsWith(kUtf8Mark)) return decode(QStringConverter::Utf8, view.sliced(kUtf8Mark.size()));
-  if (bytes.startsWith(kUtf16LeMark)) return decode(QStringConverter::Utf16LE, view.sliced(kUtf16LeMark.size()));
-  if (bytes.startsWith(kUtf16BeMark)) return decode(QStringConverter::Utf16BE, view.sliced(kUtf16BeMark.size()));
+  if (bytes.startsWith(kUtf16LeMark)) return decodeUtf16(QStringConverter::Utf16LE, view.sliced(kUtf16LeMark.size()));
+  if (bytes.startsWith(kUtf16BeMark)) return decodeUtf16(QStringConverter::Utf16BE, view.sliced(kUtf16BeMark.size()));
   // ASCII reads the same either way.
   if (view.isValidUtf8()) return QString::fromUtf8(view);
   return decodeWindows1252(bytes);

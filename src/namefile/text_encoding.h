@@ -8,6 +8,7 @@
 
 // A UTF-8 or UTF-16 byte-order mark selects that encoding (the mark is not part of the text); a file
 // without a mark is UTF-8 when it is valid UTF-8 holding a multi-byte sequence, else windows-1252.
+// Invalid bytes after a UTF-8 mark and a lone UTF-16 surrogate read as U+FFFD.
 QString decodeTextFile(const QByteArray& bytes);
 
 // windows-1252 when that holds every character and reads back as the same text; UTF-8 with a mark

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -170,7 +171,17 @@ void frmWyrdling::lstFirst_Click() { deleteSelectedEntry(NamePart::First, lstFir
 void frmWyrdling::lstMid_Click() { deleteSelectedEntry(NamePart::Middle, lstMid); }
 void frmWyrdling::lstLast_Click() { deleteSelectedEntry(NamePart::Last, lstLast); }
 
-void frmWyrdling::mnuFileExit_Click() { endProgram_(); }
+void frmWyrdling::mnuFileExit_Click() {
+  if (mayDropDocument()) endProgram_();
+}
+
+void frmWyrdling::closeEvent(QCloseEvent* event) {
+  if (mayDropDocument()) {
+    FormWindow::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
 
 void frmWyrdling::mnuHelpAbout_Click() {
   if (helpCommands_.about) helpCommands_.about();

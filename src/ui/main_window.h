@@ -78,6 +78,8 @@ public:
 
 protected:
   void Form_Activate() override;
+  // Closing by the close box asks about unsaved changes, as Exit does.
+  void closeEvent(QCloseEvent* event) override;
 
 private:
   void createControls();
@@ -90,6 +92,9 @@ private:
   // Runs a file command's steps; a cancel ends it silently, any other failure is reported. Either
   // way, what the session has to tell follows.
   void runFileCommand(const QString& handlerName, const std::function<void()>& steps);
+  // Before a command drops the document: asks whether to save changes, if there are any. True when
+  // the command may go on (no changes, saved, or the user chose not to save).
+  bool mayDropDocument();
   void showNotices();
   QAction* settingItem(LengthFilter filter) const;
 

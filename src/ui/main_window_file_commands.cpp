@@ -1,5 +1,5 @@
-// The main window's load handler and the File commands New, Open, Save and Save As: the window
-// asks the user, the session applies the commands' rules.
+// The main window's load handler, the File commands New, Open, Save and Save As, and the question
+// about unsaved changes: the window asks the user, the session applies the commands' rules.
 #include <new>
 
 #include "common/program_info.h"
@@ -24,9 +24,30 @@ void frmWyrdling::showNotices() {
   }
 }
 
+bool frmWyrdling::mayDropDocument() {
+  if (!document().isModified()) return true;
+  const QString question = QStringLiteral("Save changes to %1?").arg(session_.documentName());
+  switch (dialogs_.askSaveChanges(this, program_info::kTitle, question)) {
+    case SaveAnswer::No:
+      return true;
+    case SaveAnswer::Cancel:
+      return false;
+    case SaveAnswer::Yes:
+      break;
+  }
+  if (session_.currentFile().isEmpty()) {
+    mnuFileSaveAs_Click();
+  } else {
+    mnuFileSave_Click();
+  }
+  return !document().isModified();  // a save that failed or was cancelled has been told, and stops the command
+}
+
 void frmWyrdling::mnuFileNew_Click() {
-  session_.newFile(dialogs_.askText(this, program_info::kTitle, QStringLiteral("File Name ?")));
-  txtFirst->setFocus();
+  if (!mayDropDocument()) return;
+  if (session_.newFile(dialogs_.askText(this, program_info::kTitle, QStringLiteral("File Name ?")))) {
+    txtFirst->setFocus();
+  }
 }
 
 void frmWyrdling::runFileCommand(const QString& handlerName, const std::function<void()>& steps) {
@@ -43,6 +64,7 @@ void frmWyrdling::runFileCommand(const QString& handlerName, const std::function
 }
 
 void frmWyrdling::mnuFileOpen_Click() {
+  if (!mayDropDocument()) return;
   runFileCommand(QStringLiteral("mnuFileOpen"),
                  [this] { session_.open([this] { return CommonDialog1.ShowOpen(dialogs_, this); }); });
 }

@@ -10,12 +10,15 @@ NameDocument::NameDocument(QObject* parent) : QObject(parent) { file_.header = k
 void NameDocument::replace(NameFile file) {
   for (NamePart part : kNameParts) emit listAboutToBeReset(part);
   file_ = std::move(file);
+  modified_ = false;
   for (NamePart part : kNameParts) emit listReset(part);
   emit headerChanged(file_.header);
 }
 
 void NameDocument::setHeader(const QString& header) {
+  if (header == file_.header) return;
   file_.header = header;
+  modified_ = true;
   emit headerChanged(file_.header);
 }
 
@@ -25,6 +28,7 @@ int NameDocument::addEntry(NamePart part, const QString& entry) {
   const int position = list.sortedPosition(entry);
   emit entryAboutToBeInserted(part, position);
   list.add(entry);
+  modified_ = true;
   emit entryInserted(part, position);
   return position;
 }
@@ -34,6 +38,7 @@ void NameDocument::removeEntry(NamePart part, int position) {
   if (position < 0 || position >= list.count()) return;
   emit entryAboutToBeRemoved(part, position);
   list.removeAt(position);
+  modified_ = true;
   emit entryRemoved(part, position);
 }
 
@@ -42,5 +47,6 @@ void NameDocument::setEntries(NamePart part, const QStringList& entries) {
   sorted.assign(entries);  // may throw; the list stays as it was then
   emit listAboutToBeReset(part);
   file_.list(part) = std::move(sorted);
+  modified_ = true;
   emit listReset(part);
 }

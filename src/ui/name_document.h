@@ -18,8 +18,12 @@ public:
   explicit NameDocument(QObject* parent = nullptr);
 
   const NameFile& value() const { return file_; }
-  // Shows another file whole.
+  // Shows another file whole, as loaded or made new: unchanged from then on.
   void replace(NameFile file);
+
+  // Whether the header or a list changed since the document was last loaded, saved or made new.
+  bool isModified() const { return modified_; }
+  void setSaved() { modified_ = false; }
 
   const QString& header() const { return file_.header; }
   void setHeader(const QString& header);
@@ -42,4 +46,5 @@ signals:
 
 private:
   NameFile file_;
+  bool modified_ = false;
 };

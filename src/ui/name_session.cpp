@@ -16,7 +16,8 @@ namespace {
 // "\Rules\", so a file in the Rules folder is captioned by its bare name.
 constexpr int kLoadCaptionCut = 7;
 
-QString captionFor(const QString& name) { return program_info::kTitle + QStringLiteral(" : ") + name; }
+QString captionPrefix() { return program_info::kTitle + QStringLiteral(" : "); }
+QString captionFor(const QString& name) { return captionPrefix() + name; }
 
 QString sampleRecord() {
   const QString separator = QDir::separator();
@@ -34,6 +35,11 @@ NameSession::NameSession(const QString& workFolder, QObject* parent)
 void NameSession::setCaption(const QString& caption) {
   caption_ = caption;
   emit captionChanged(caption_);
+}
+
+QString NameSession::documentName() const {
+  const QString name = caption_.startsWith(captionPrefix()) ? caption_.mid(captionPrefix().size()) : QString();
+  return name.isEmpty() ? QStringLiteral("Untitled") : name;
 }
 
 void NameSession::setOutput(const QString& output) {
@@ -67,9 +73,11 @@ void NameSession::LoadNameFile(const QString& record) {
   try {
     file = readNameFile(path);
   } catch (const NameFileReadPartly& partly) {
-    // The user sees what was read, with the report of where it stopped.
+    // The user sees what was read, with the report of where it stopped. Copied first: running out
+    // of memory there leaves the window as it was.
+    NameFile partial = partly.partial();
     setCaption(caption);
-    document_.replace(partly.partial());
+    document_.replace(std::move(partial));
     throw;
   }
   setCaption(caption);
@@ -79,6 +87,7 @@ void NameSession::LoadNameFile(const QString& record) {
 
 void NameSession::SaveNameFile(const QString& fullPath) {
   writeNameFile(fullPath, document_.value());
+  document_.setSaved();
   recordLastFile(recordFor(workFolder_, fullPath));
 }
 
@@ -101,6 +110,7 @@ void NameSession::Form_Load() {
   try {
     recorded = readLastFileRecord(workFolder_);
     LoadNameFile(recorded);
+    currentFile_ = pathOfRecord(workFolder_, recorded);  // Save writes the file start-up opened
   } catch (const WyrdlingError& error) {
     const bool sampleLoaded = loadSampleOrEmpty();
     // No record means a first start; a recorded file that would not load is worth telling.
@@ -117,9 +127,11 @@ void NameSession::Form_Load() {
 bool NameSession::loadSampleOrEmpty() {
   try {
     LoadNameFile(sampleRecord());
+    currentFile_ = pathOfRecord(workFolder_, sampleRecord());
     return true;
   } catch (const WyrdlingError&) {
     setCaption(program_info::kTitle);
+    currentFile_.clear();
     emptyDocument();
     return false;
   }
@@ -130,26 +142,28 @@ void NameSession::emptyDocument() {
   setOutput(QString());
 }
 
-void NameSession::newFile(const QString& answer) {
-  if (!answer.isEmpty()) {
-    currentFile_ = rulesPath_ + answer + QStringLiteral(".nam");
-    setCaption(captionFor(shownName(currentFile_)));
-  }
-  emptyDocument();
-  document_.setHeader(shownName(currentFile_));
+bool NameSession::newFile(const QString& answer) {
+  if (answer.isEmpty()) return false;  // no name, or the prompt cancelled
+  currentFile_ = rulesPath_ + answer + QStringLiteral(".nam");
+  setCaption(captionFor(shownName(currentFile_)));
+  NameFile fresh;
+  fresh.header = shownName(currentFile_);
+  document_.replace(std::move(fresh));
+  setOutput(QString());
+  return true;
 }
 
 void NameSession::open(const std::function<QString()>& choosePath) {
-  const QString previousFile = std::exchange(currentFile_, QString());
-  currentFile_ = choosePath();
+  const QString chosen = choosePath();  // a cancel changes nothing
   try {
-    LoadNameFile(recordFor(workFolder_, currentFile_));
+    LoadNameFile(recordFor(workFolder_, chosen));
   } catch (const NameFileReadPartly&) {
-    throw;  // the document now shows what was read of the chosen file
-  } catch (const WyrdlingError&) {
-    currentFile_ = previousFile;  // nothing was read: the document is still the earlier file's
+    currentFile_ = chosen;  // the document shows what was read of the chosen file
     throw;
   }
+  // Any other failure (a numbered error, no memory left) read nothing: the document is still the
+  // earlier file's, and Save goes on writing that file.
+  currentFile_ = chosen;
   GenerateNames();
 }
 
@@ -165,8 +179,7 @@ void NameSession::openGiven(const QString& path) {
 void NameSession::save() { SaveNameFile(currentFile_); }
 
 void NameSession::saveAs(const std::function<QString()>& choosePath) {
-  currentFile_.clear();
-  currentFile_ = choosePath();
+  currentFile_ = choosePath();  // a cancel leaves the current file as it was
   SaveNameFile(currentFile_);
   setCaption(captionFor(shownName(currentFile_)));
 }

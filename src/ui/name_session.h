@@ -29,12 +29,15 @@ public:
 
   const QString& caption() const { return caption_; }
   void setCaption(const QString& caption);
+  // The document's name as the caption shows it, "Untitled" when the caption names no file.
+  QString documentName() const;
   const QString& output() const { return output_; }
   void setOutput(const QString& output);
   LengthFilter filter() const { return filter_; }
   void setFilter(LengthFilter filter);
 
-  // The full path that Save writes (the file dialog's FileName); empty until a file is chosen.
+  // The full path that Save writes (the file dialog's FileName): the file start-up opened, or the
+  // one last chosen; empty when there is none.
   const QString& currentFile() const { return currentFile_; }
   void setCurrentFile(const QString& path) { currentFile_ = path; }
 
@@ -48,9 +51,10 @@ public:
 
   // Start-up: the recorded file, else the bundled sample, else an empty document; then a batch.
   void Form_Load();
-  // New, after its prompt: answer is what the user typed, empty when nothing.
-  void newFile(const QString& answer);
-  // choosePath shows the file dialog; it throws when cancelled, leaving no current file.
+  // New, after its prompt: answer is what the user typed, empty when nothing. False when there was
+  // no answer: then nothing changes.
+  bool newFile(const QString& answer);
+  // choosePath shows the file dialog; it throws when cancelled, which changes nothing.
   void open(const std::function<QString()>& choosePath);
   // Opens a file the user named outside the window (on the command line); a failure is told as
   // start-up failures are, among the notices.

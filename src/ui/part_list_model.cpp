@@ -1,5 +1,7 @@
 #include "ui/part_list_model.h"
 
+#include "ui/shown_text.h"
+
 PartListModel::PartListModel(NameDocument& document, NamePart part, QObject* parent)
     : QAbstractListModel(parent), document_(document), part_(part) {
   auto mine = [this](NamePart changed) { return changed == part_; };
@@ -29,5 +31,5 @@ int PartListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant PartListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return QVariant();
-  return document_.list(part_).at(index.row());
+  return shownLine(document_.list(part_).at(index.row()));
 }

@@ -1,4 +1,5 @@
-// A thin list model over one part list of the document, so a list box shows 32,767 entries at once.
+// A thin list model over one part list of the document, so a list box shows 32,767 entries at once;
+// an entry too long to lay out quickly is shown cut.
 #pragma once
 
 #include <QAbstractListModel>

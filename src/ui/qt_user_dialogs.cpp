@@ -14,6 +14,13 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& filter, con
   // Each description already names its pattern: show "(*.nam)" once, not "(*.nam) (*.nam)".
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (mode == QFileDialog::AcceptSave) {
+    // Else "Mine" saved as a name file is found neither by Open's filter nor by wyrdling-names. The
+    // dialog adds it before it asks about replacing a file, so the question names the file written.
+    dialog.setDefaultSuffix(extensionAddedFor(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& chosen) { dialog.setDefaultSuffix(extensionAddedFor(chosen)); });
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }
@@ -28,6 +35,10 @@ QString qtFileFilter(const QString& filter) {
     choices << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
   }
   return choices.join(QStringLiteral(";;"));
+}
+
+QString extensionAddedFor(const QString& qtNameFilter) {
+  return qtNameFilter.endsWith(QLatin1String("(*.nam)")) ? QStringLiteral("nam") : QString();
 }
 
 std::optional<QString> QtUserDialogs::chooseFileToOpen(QWidget* parent, const QString& filter,
@@ -51,6 +62,21 @@ bool QtUserDialogs::askYesNo(QWidget* parent, const QString& title, const QStrin
   box.setTextFormat(Qt::PlainText);  // a file name or text that looks like HTML is shown as written
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+SaveAnswer QtUserDialogs::askSaveChanges(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return SaveAnswer::Yes;
+    case QMessageBox::No:
+      return SaveAnswer::No;
+    default:
+      return SaveAnswer::Cancel;  // also the title bar's close button
+  }
 }
 
 void QtUserDialogs::showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {

@@ -8,18 +8,22 @@
 class QWidget;
 
 enum class MessageIcon { None, Exclamation };
+enum class SaveAnswer { Yes, No, Cancel };
 
 class UserDialogs {
 public:
   virtual ~UserDialogs() = default;
 
-  // filter is in the "description|pattern|description|pattern" form; nullopt when cancelled.
+  // filter is in the "description|pattern|description|pattern" form; nullopt when cancelled. A name
+  // typed without an extension while the name-file type (*.nam) is chosen gets ".nam".
   virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter, const QString& folder) = 0;
   virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& folder) = 0;
   // The text typed, or an empty text when cancelled.
   virtual QString askText(QWidget* parent, const QString& title, const QString& prompt) = 0;
   // Yes and No, Yes the default, no icon.
   virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+  // Yes, No and Cancel, Yes the default, Escape cancels.
+  virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
   // OK only.
   virtual void showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
 };

@@ -63,8 +63,7 @@ TEST_F(ProgramEnd, AnOpenInformationWindowKeepsTheProgramRunningAfterTheMainWind
   EXPECT_TRUE(aboutOutlivedMain);
 }
 
-TEST_F(ProgramEnd, ExitEndsAtOnceWhateverWindowsAreOpen) {
-  main->document().addEntry(NamePart::First, "unsaved");
+TEST_F(ProgramEnd, ExitWithoutChangesEndsAtOnceWhateverWindowsAreOpen) {
   QTimer::singleShot(0, [&] { main->findChild<QAction*>("mnuFileExit")->trigger(); });
 
   EXPECT_EQ(QApplication::exec(), 0);

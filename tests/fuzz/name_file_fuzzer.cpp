@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "common/wyrdling_error.h"
 #include "namefile/name_file.h"
 #include "namefile/record_reader.h"
 #include "namefile/text_encoding.h"
@@ -30,16 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Any exception that escapes is reported as a crash.
   const NameFile file = readNameFileTextPartly(text).file;
 
-  // Whatever was read saves and reads back: the header with the line end every load adds, the lists equal.
-  QByteArray saved;
-  try {
-    saved = nameFileBytes(file);
-  } catch (const WyrdlingError& error) {
-    if (error.number() != int(ErrorNumber::TextNotStorable)) std::abort();
-    return 0;
-  }
+  // Whatever was read saves and reads back: the header ending in the line end a load gives it, the
+  // lists equal. Every text a load gives can be stored, so a failure to save escapes as a crash too.
+  const QByteArray saved = nameFileBytes(file);
   const NameFile reread = readNameFileBytes(saved);  // a failure here escapes and is reported as a crash
-  if (reread.header != file.header + QStringLiteral("\r\n")) std::abort();
+  const QString header = file.header.endsWith(QStringLiteral("\r\n")) ? file.header : file.header + QStringLiteral("\r\n");
+  if (reread.header != header) std::abort();
   for (NamePart part : kNameParts) {
     if (reread.list(part).entries() != file.list(part).entries()) std::abort();
   }

@@ -253,3 +253,24 @@ TEST(RandomSource, StaysInTheUnitIntervalAndReseedingChangesTheSequence) {
   d.seed(99);
   for (int i = 0; i < 100; ++i) ASSERT_EQ(c.next(), d.next());
 }
+
+TEST(NameBatch, ANameLongerThanABatchShowsIsWrittenCutWithAMark) {
+  const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const PartList first = listOf({QString(kLongestNameInBatch - 3, QLatin1Char('a'))});
+  const PartList middle = listOf({"bb"});
+  const PartList last = listOf({pair + "ccc"});
+  const NameDrawer drawer(first, middle, last);
+  struct Case {
+    PickedParts picked;
+    QString name;
+  };
+  const Case cases[] = {
+      {{0, 0, 1}, QString(kLongestNameInBatch - 3, QLatin1Char('a')) + "bb"},  // short enough: whole
+      {{0, 1, 0}, QString(kLongestNameInBatch - 3, QLatin1Char('a')) + pair + "c" + QChar(0x2026)},
+      {{0, 0, 0}, QString(kLongestNameInBatch - 3, QLatin1Char('a')) + "bb" + QChar(0x2026)},  // never half a pair
+      {{1, 0, 0}, "bb" + pair + "ccc"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(drawer.name(c.picked, kLongestNameInBatch), c.name);
+  }
+}

@@ -50,13 +50,13 @@ protected:
 
 }  // namespace
 
-TEST_F(NameFileTest, WorkedExampleIsWrittenByteForByteAndReadBackWithOneMoreLineEnd) {
+TEST_F(NameFileTest, WorkedExampleIsWrittenByteForByteAndReadsBackAsWritten) {
   writeNameFile(path("out.nam"), nameFile("A\r\nB\r\n", {"Zor"}));
   EXPECT_EQ(fileBytes(path("out.nam")), kWorkedExample);
   EXPECT_EQ(kWorkedExample.size(), 60);
 
   const NameFile reread = readNameFile(path("out.nam"));
-  EXPECT_EQ(reread.header, "A\r\nB\r\n\r\n");
+  EXPECT_EQ(reread.header, "A\r\nB\r\n");
   EXPECT_EQ(reread.list(NamePart::First).entries(), QStringList{"Zor"});
   EXPECT_EQ(reread.list(NamePart::Middle).count(), 0);
   EXPECT_EQ(reread.list(NamePart::Last).count(), 0);
@@ -92,7 +92,7 @@ TEST_F(NameFileTest, TextsTheQuotedFormCannotCarryAreSavedEscapedAndReadBackAsTh
             "bracket\r\n~[Elves]~r~nNames from ~qBob~q~r~n\r\n[first]\r\n~[middle]\r\na~q,b~~\r\nKa\r\n[middle]\r\n"
             "[last]\r\n[stop]\r\n");
   const NameFile reread = readNameFile(path("out.nam"));
-  EXPECT_EQ(reread.header, original.header + "\r\n");
+  EXPECT_EQ(reread.header, original.header);
   EXPECT_EQ(reread.list(NamePart::First).entries(), original.list(NamePart::First).entries());
   EXPECT_EQ(reread.list(NamePart::Middle).count(), 0);
 }
@@ -109,6 +109,38 @@ TEST_F(NameFileTest, HandMadeUnquotedFilesLoadOneRecordPerLineOrComma) {
 TEST_F(NameFileTest, AnEmptyHeaderIsTwoQuotesAndComesBackAsOneLineEnd) {
   EXPECT_TRUE(nameFileText(nameFile("", {})).startsWith("\"\"\r\n\"[first]\""));
   EXPECT_EQ(roundTrip(nameFile("", {})).header, "\r\n");
+}
+
+TEST_F(NameFileTest, AHeaderGainsNoLineOverRoundsOfSaveAndOpen) {
+  struct Case {
+    const char* name;
+    QString header;
+    QString afterFirstOpen;
+  };
+  const Case cases[] = {
+      {"lines with their line ends", "A\r\nB\r\n", "A\r\nB\r\n"},
+      {"a last line without one gets it once", "A\r\nB", "A\r\nB\r\n"},
+      {"empty", "", "\r\n"},
+      {"blank lines at the end are kept", "A\r\n\r\n", "A\r\n\r\n"},
+      {"written escaped", "[Elves]\r\n\"Bob\",\r\n", "[Elves]\r\n\"Bob\",\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeNameFile(path("out.nam"), nameFile(c.header, {"Zor"}));
+    const QByteArray firstSave = fileBytes(path("out.nam"));
+    NameFile reread = readNameFile(path("out.nam"));
+    EXPECT_EQ(reread.header, c.afterFirstOpen);
+    writeNameFile(path("out.nam"), reread);
+    const QByteArray secondSave = fileBytes(path("out.nam"));
+    if (c.header == c.afterFirstOpen) {
+      EXPECT_EQ(secondSave, firstSave);
+    }
+    for (int round = 0; round < 5; ++round) {
+      reread = readNameFile(path("out.nam"));
+      writeNameFile(path("out.nam"), reread);
+      ASSERT_EQ(fileBytes(path("out.nam")), secondSave) << "round " << round;
+    }
+  }
 }
 
 TEST_F(NameFileTest, AMissingStopFailsAtTheEndKeepingWhatWasReadSorted) {
@@ -173,7 +205,7 @@ TEST_F(NameFileTest, ASectionPastTheListLimitEndsTheLoadClearlyWithTheLimitKept)
 
 TEST_F(NameFileTest, InnerQuotesReadBackAsWritten) {
   const NameFile reread = roundTrip(nameFile("He said \"hi\" twice\r\n", {}, {}, {"\"quoted\" end"}));
-  EXPECT_EQ(reread.header, "He said \"hi\" twice\r\n\r\n");
+  EXPECT_EQ(reread.header, "He said \"hi\" twice\r\n");
   EXPECT_EQ(reread.list(NamePart::Last).entries(), QStringList{"\"quoted\" end"});
 }
 
@@ -197,7 +229,7 @@ TEST(NameFileBytes, RandomDocumentsSurviveASaveAndALoad) {
       for (int i = 0; i < count; ++i) original.list(part).add(randomText(4));
     }
     const NameFile reread = readNameFileBytes(nameFileBytes(original));
-    ASSERT_EQ(reread.header, original.header + "\r\n");
+    ASSERT_EQ(reread.header, original.header.endsWith("\r\n") ? original.header : original.header + "\r\n");
     for (NamePart part : kNameParts) {
       ASSERT_EQ(reread.list(part).entries(), original.list(part).entries());
     }

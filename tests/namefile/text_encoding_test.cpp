@@ -5,7 +5,7 @@
 #include "common/wyrdling_error.h"
 #include "namefile/text_encoding.h"
 
-TEST(TextEncoding, ReadsMarkedUtf8AndUtf16UnmarkedUtf8AndElseWindows1252) {
+TEST(TextEncoding, ReadsMarkedUtf8AndUtf16UnmarkedUtf8AndElseWindows1252AndCanWriteItAgain) {
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -24,10 +24,16 @@ TEST(TextEncoding, ReadsMarkedUtf8AndUtf16UnmarkedUtf8AndElseWindows1252) {
       {"beyond U+10FFFF is windows-1252", "\xF4\x90\x80\x80", QString::fromUtf8("ô") + QChar(0x90) + QString::fromUtf8("€€")},
       {"UTF-16 little-endian", QByteArray("\xFF\xFE" "A\0\x41\x01", 6), QString::fromUtf8("AŁ")},
       {"UTF-16 big-endian", QByteArray("\xFE\xFF\0A\x01\x41", 6), QString::fromUtf8("AŁ")},
+      {"UTF-16 pair", QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6), QString::fromUtf8("\xF0\x9F\x98\x80")},
+      {"UTF-16 lone high surrogate", QByteArray("\xFF\xFE\x3D\xD8" "A\0", 6), QString::fromUtf8("\uFFFDA")},
+      {"UTF-16 lone low surrogate, then a pair", QByteArray("\xFE\xFF\xDE\x00\xD8\x3D\xDE\x00", 8),
+       QString::fromUtf8("\uFFFD\xF0\x9F\x98\x80")},
+      {"UTF-16 high surrogate at the end", QByteArray("\xFE\xFF\0A\xD8\x3D", 6), QString::fromUtf8("A\uFFFD")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(decodeTextFile(c.bytes), c.text);
+    EXPECT_NO_THROW(encodeTextFile(decodeTextFile(c.bytes)));  // whatever loads can be saved
   }
 }
 

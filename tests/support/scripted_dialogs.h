@@ -19,8 +19,9 @@ public:
   std::deque<std::optional<QString>> fileChoices;  // nullopt is a cancel
   std::deque<QString> textAnswers;
   std::deque<bool> yesNoAnswers;
+  std::deque<SaveAnswer> saveAnswers;  // Cancel when none is left
 
-  QStringList questions;          // the texts of the yes/no questions asked
+  QStringList questions;          // "title|text" of the yes/no and save-changes questions asked
   std::vector<Message> messages;  // the message boxes shown
   QStringList prompts;            // "title|prompt" of each input prompt
   QStringList fileDialogs;        // "open|filter|folder" or "save|filter|folder"
@@ -45,6 +46,13 @@ public:
     if (yesNoAnswers.empty()) return false;
     const bool answer = yesNoAnswers.front();
     yesNoAnswers.pop_front();
+    return answer;
+  }
+  SaveAnswer askSaveChanges(QWidget*, const QString& title, const QString& text) override {
+    questions << title + QLatin1Char('|') + text;
+    if (saveAnswers.empty()) return SaveAnswer::Cancel;
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
     return answer;
   }
   void showMessage(QWidget*, const QString& title, const QString& text, MessageIcon icon) override {

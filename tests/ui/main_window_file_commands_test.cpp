@@ -37,9 +37,11 @@ TEST_F(FileCommandsTest, OpenShowsTheDialogInTheRulesFolderAndShowsTheFileWithNe
   EXPECT_EQ(control<TextBox>("txtGenName")->crLfText().count("\r\n"), 20);
 }
 
-TEST_F(FileCommandsTest, ACancelledDialogSaysNothingButASaveThenReportsTheMissingFileName) {
+TEST_F(FileCommandsTest, ACancelledDialogSaysNothingAndSaveStillWritesTheCurrentFile) {
   session().setCaption("Wyrdling : Elves.nam");
   session().setCurrentFile(rules("Elves.nam"));
+  document().addEntry(NamePart::First, "Ka");
+  dialogs.saveAnswers = {SaveAnswer::No};
   dialogs.fileChoices = {std::nullopt, std::nullopt};
   control<QAction>("mnuFileOpen")->trigger();
   control<QAction>("mnuFileSaveAs")->trigger();
@@ -47,13 +49,59 @@ TEST_F(FileCommandsTest, ACancelledDialogSaysNothingButASaveThenReportsTheMissin
   EXPECT_EQ(window->windowTitle(), "Wyrdling : Elves.nam");
 
   control<QAction>("mnuFileSave")->trigger();
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(lastReport().contains("\r\rmnuFileSave\r\r")) << lastReport().toStdString();
-  EXPECT_TRUE(lastReport().contains("Error #52\r"));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(fileBytes(rules("Elves.nam")).contains("\"Ka\"\r\n"));
+}
+
+TEST_F(FileCommandsTest, SaveRightAfterStartUpWritesTheFileStartUpOpened) {
+  writeBytes(rules("Elves.nam"), kSmallFile);
+  writeBytes(folder() + "/wyd.ini", "\"/Rules/Elves.nam\"\r\n");
+  window->Form_Load();
+  ASSERT_EQ(window->windowTitle(), "Wyrdling : Elves.nam");
+  control<EntryBox>("txtLast")->setText("ys");
+  QTest::keyClick(control<EntryBox>("txtLast"), Qt::Key_Return);
+  control<QAction>("mnuFileSave")->trigger();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(fileBytes(rules("Elves.nam")).contains("\"on\"\r\n\"ys\"\r\n"));
+}
+
+TEST_F(FileCommandsTest, NewWithoutANameChangesNothing) {
+  writeBytes(rules("Elves.nam"), kSmallFile);
+  dialogs.fileChoices = {rules("Elves.nam")};
+  control<QAction>("mnuFileOpen")->trigger();
+  const QString names = control<TextBox>("txtGenName")->crLfText();
+  dialogs.textAnswers = {""};  // what a cancelled prompt answers too
+  control<QAction>("mnuFileNew")->trigger();
+  EXPECT_EQ(dialogs.prompts.size(), 1);
+  EXPECT_EQ(window->windowTitle(), "Wyrdling : Elves.nam");
+  EXPECT_EQ(control<TextBox>("txtHeader")->crLfText(), "A header\r\n");
+  EXPECT_EQ(control<PartListBox>("lstFirst")->model()->rowCount(), 1);
+  EXPECT_EQ(control<TextBox>("txtGenName")->crLfText(), names);
+  EXPECT_EQ(session().currentFile(), rules("Elves.nam"));
+  control<QAction>("mnuFileSave")->trigger();  // the document, not an emptied one
+  EXPECT_TRUE(fileBytes(rules("Elves.nam")).startsWith("\"A header\r\n\"\r\n\"[first]\"\r\n\"Ka\"\r\n"));
+}
+
+TEST_F(FileCommandsTest, AHeaderKeepsItsBytesOverRoundsOfSaveAndOpen) {
+  writeBytes(rules("Elves.nam"), "Elves of the wood\r\nby me\r\n[first]\r\nKa\r\n[middle]\r\n[last]\r\n[stop]\r\n");
+  dialogs.fileChoices = {rules("Elves.nam")};
+  control<QAction>("mnuFileOpen")->trigger();
+  control<QAction>("mnuFileSave")->trigger();
+  const QByteArray saved = fileBytes(rules("Elves.nam"));
+  EXPECT_TRUE(saved.startsWith("\"Elves of the wood\r\nby me\r\n\"\r\n\"[first]\""));
+  for (int round = 0; round < 3; ++round) {
+    dialogs.fileChoices = {rules("Elves.nam")};
+    control<QAction>("mnuFileOpen")->trigger();
+    EXPECT_EQ(control<TextBox>("txtHeader")->crLfText(), "Elves of the wood\r\nby me\r\n");
+    control<QAction>("mnuFileSave")->trigger();
+    ASSERT_EQ(fileBytes(rules("Elves.nam")), saved) << "round " << round;
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(FileCommandsTest, NewAsksForANameAndPutsTheCursorInTheFirstEntryBox) {
   document().setEntries(NamePart::First, {"Ka"});
+  dialogs.saveAnswers = {SaveAnswer::No};
   dialogs.textAnswers = {"Elves"};
   control<QAction>("mnuFileNew")->trigger();
   EXPECT_EQ(dialogs.prompts, QStringList{"Wyrdling|File Name ?"});
@@ -79,6 +127,7 @@ TEST_F(FileCommandsTest, SaveAsCaptionsTheFileFromTheRulesFolder) {
 TEST_F(FileCommandsTest, AFailedOpenIsReportedAndTheUsersDocumentStaysOnScreen) {
   document().setEntries(NamePart::Middle, {"ri"});
   control<TextBox>("txtHeader")->setPlainText("typed by the user");
+  dialogs.saveAnswers = {SaveAnswer::No};
   dialogs.fileChoices = {rules("Gone.nam")};
   control<QAction>("mnuFileOpen")->trigger();
   ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -76,8 +76,7 @@ TEST_F(MainWindowTest, AnUnattainableFilterTellsTheUserWhichFilterAndMakesNoName
   EXPECT_EQ(session().output(), QString());
 }
 
-TEST_F(MainWindowTest, ExitEndsTheProgramWithoutAsking) {
-  document().addEntry(NamePart::First, "unsaved");
+TEST_F(MainWindowTest, ExitWithoutChangesEndsTheProgramWithoutAsking) {
   control<QAction>("mnuFileExit")->trigger();
   EXPECT_EQ(endings, 1);
   EXPECT_TRUE(dialogs.questions.isEmpty());

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "common/wyrdling_error.h"
 #include "support/temporary_folder.h"
@@ -135,22 +136,43 @@ TEST_F(NameSessionTest, AFileWithoutStopShowsWhatWasReadWithoutNewNamesOrRecord)
   EXPECT_EQ(wydIni(), "\"/Rules/Mine.nam\"\r\n");
 }
 
-TEST_F(NameSessionTest, ACancelledDialogEmptiesTheCurrentFileAndChangesNothingElse) {
+TEST_F(NameSessionTest, ACancelledDialogChangesNothing) {
   haveUnsavedWork();
   auto cancel = []() -> QString { throw WyrdlingError(ErrorNumber::DialogCancelled); };
   EXPECT_THROW(session.open(cancel), WyrdlingError);
-  EXPECT_EQ(session.currentFile(), QString());
-  EXPECT_EQ(session.caption(), "Wyrdling : Mine.nam");
-  session.setCurrentFile(rules("Mine.nam"));
+  expectUnsavedWorkKept();
   EXPECT_THROW(session.saveAs(cancel), WyrdlingError);
-  EXPECT_EQ(session.currentFile(), QString());
-  EXPECT_EQ(session.document().header(), "unsaved");
-  try {
-    session.save();
-    FAIL() << "a save without a file must fail";
-  } catch (const WyrdlingError& error) {
-    EXPECT_EQ(error.number(), 52);
+  expectUnsavedWorkKept();
+  EXPECT_TRUE(session.document().isModified());
+  session.save();
+  EXPECT_TRUE(fileBytes(rules("Mine.nam")).startsWith("\"unsaved\"\r\n"));
+  EXPECT_FALSE(session.document().isModified());
+}
+
+TEST_F(NameSessionTest, TheDocumentKnowsWhetherItChangedSinceItWasLoadedSavedOrMadeNew) {
+  writeBytes(rules("Elves.nam"), kSmallFile);
+  session.open(chosen(rules("Elves.nam")));
+  EXPECT_FALSE(session.document().isModified());
+  const std::function<void(NameDocument&)> edits[] = {
+      [](NameDocument& d) { d.setHeader("edited"); },
+      [](NameDocument& d) { d.addEntry(NamePart::Middle, "ri"); },
+      [](NameDocument& d) { d.removeEntry(NamePart::First, 0); },
+      [](NameDocument& d) { d.setEntries(NamePart::Last, {"a"}); },
+  };
+  for (const auto& edit : edits) {
+    session.open(chosen(rules("Elves.nam")));
+    session.document().setHeader(session.document().header());  // the same text is no change
+    EXPECT_FALSE(session.document().isModified());
+    edit(session.document());
+    EXPECT_TRUE(session.document().isModified());
   }
+  EXPECT_THROW(session.saveAs(chosen(far("Nowhere/x.nam"))), WyrdlingError);
+  EXPECT_TRUE(session.document().isModified());  // a failed save saved nothing
+  session.saveAs(chosen(far("Saved.nam")));
+  EXPECT_FALSE(session.document().isModified());
+  session.document().addEntry(NamePart::First, "Zu");
+  EXPECT_TRUE(session.newFile("Fresh"));
+  EXPECT_FALSE(session.document().isModified());
 }
 
 TEST_F(NameSessionTest, NewNamesAFileInTheRulesFolderAndEmptiesTheDocument) {
@@ -165,17 +187,15 @@ TEST_F(NameSessionTest, NewNamesAFileInTheRulesFolderAndEmptiesTheDocument) {
   session.save();
   EXPECT_EQ(wydIni(), QDir::toNativeSeparators("\"/Rules/Elves.nam.nam\"\r\n").toUtf8());
 
-  // Without an answer the caption and current file stay; the header names the file.
+  // Without an answer nothing changes.
   session.document().addEntry(NamePart::Last, "on");
-  session.newFile(QString());
+  session.setOutput("names\r\n");
+  EXPECT_FALSE(session.newFile(QString()));
   EXPECT_EQ(session.caption(), "Wyrdling : Elves.nam.nam");
-  EXPECT_EQ(entries(NamePart::Last), QStringList());
+  EXPECT_EQ(session.currentFile(), rules("Elves.nam.nam"));
+  EXPECT_EQ(entries(NamePart::Last), QStringList{"on"});
   EXPECT_EQ(session.document().header(), "Elves.nam.nam");
-
-  // A current file outside the work folder is named by its whole path.
-  session.setCurrentFile(far("Far.nam"));
-  session.newFile(QString());
-  EXPECT_EQ(session.document().header(), far("Far.nam"));
+  EXPECT_EQ(session.output(), "names\r\n");
 }
 
 TEST_F(NameSessionTest, ARecordThatCannotBeWrittenIsToldOnceAndNeverFailsALoadOrSave) {
@@ -202,7 +222,7 @@ TEST_F(NameSessionTest, StartUpReadsAnUnquotedRecordAndRewritesItQuoted) {
   EXPECT_EQ(entries(NamePart::First), QStringList{"Ka"});
   EXPECT_EQ(wydIni(), QDir::toNativeSeparators("\"/Rules/Elves.nam\"\r\n").toUtf8());
   EXPECT_EQ(session.output().count("\r\n"), 20);
-  EXPECT_EQ(session.currentFile(), QString());
+  EXPECT_EQ(session.currentFile(), rules("Elves.nam"));  // Save writes it
 }
 
 TEST_F(NameSessionTest, StartUpFallsBackToTheSampleAndTellsOnlyOfARecordedFileThatFailed) {
@@ -226,6 +246,7 @@ TEST_F(NameSessionTest, StartUpFallsBackToTheSampleAndTellsOnlyOfARecordedFileTh
     if (!c.record.isEmpty()) writeBytes(work.path() + "/wyd.ini", c.record);
     session.Form_Load();
     EXPECT_EQ(session.caption(), "Wyrdling : Rules.nam");
+    EXPECT_EQ(session.currentFile(), rules("Rules.nam"));
     EXPECT_EQ(entries(NamePart::Last), QStringList{"on"});
     const QStringList notices = session.takeNotices();
     ASSERT_EQ(notices.size(), c.told.isEmpty() ? 0 : 1);
@@ -239,6 +260,7 @@ TEST_F(NameSessionTest, StartUpFallsBackToTheSampleAndTellsOnlyOfARecordedFileTh
   QFile::remove(work.path() + "/wyd.ini");
   session.Form_Load();
   EXPECT_EQ(session.caption(), "Wyrdling");
+  EXPECT_EQ(session.currentFile(), QString());
   EXPECT_EQ(entries(NamePart::Last), QStringList());
   EXPECT_EQ(session.output(), QString("\r\n").repeated(20));
 }

@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -87,4 +90,68 @@ TEST(QtDialogs, MessagesAreShownAsPlainTextNeverAsHtml) {
   dialogs.showMessage(nullptr, "Wyrdling", text, MessageIcon::Exclamation);
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(shown, text);
+}
+
+TEST(QtDialogs, TheSaveChangesQuestionHasYesNoAndCancelWithYesTheDefaultAndEscapeCancelling) {
+  QtUserDialogs dialogs;
+  QString title, text, defaultButton;
+  whenShown<QMessageBox>([&](QMessageBox* box) {
+    title = box->windowTitle();
+    text = box->text();
+    defaultButton = box->defaultButton()->text();
+    box->defaultButton()->click();
+  });
+  EXPECT_EQ(dialogs.askSaveChanges(nullptr, "Wyrdling", "Save changes to Elves.nam?"), SaveAnswer::Yes);
+  EXPECT_EQ(title, "Wyrdling");
+  EXPECT_EQ(text, "Save changes to Elves.nam?");
+  EXPECT_EQ(defaultButton, "&Yes");
+
+  whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+  EXPECT_EQ(dialogs.askSaveChanges(nullptr, "Wyrdling", "Save changes?"), SaveAnswer::No);
+  whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  EXPECT_EQ(dialogs.askSaveChanges(nullptr, "Wyrdling", "Save changes?"), SaveAnswer::Cancel);
+}
+
+TEST(QtDialogs, SaveAsAddsTheNameFileExtensionToANameTypedWithoutOneAndAsksAboutThatFile) {
+  QTemporaryDir folder;
+  QFile existing(folder.path() + "/Old.nam");
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  struct Case {
+    const char* typed;
+    int typesDown;  // 0: the name-file type, as the dialog opens; 1: text files; 2: all files
+    const char* written;
+    bool asked;  // whether replacing an existing file was asked about
+  };
+  const Case cases[] = {
+      {"Mine", 0, "Mine.nam", false},    {"Mine.txt", 0, "Mine.txt", false}, {"Old", 0, "Old.nam", true},
+      {"Mine", 1, "Mine", false},        {"Mine", 2, "Mine", false},
+  };
+  QtUserDialogs dialogs;
+  CommonDialog dialog;
+  dialog.CancelError = true;
+  dialog.Filter = "(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*";
+  dialog.InitDir = folder.path();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + ", type " + std::to_string(c.typesDown));
+    QString question;
+    whenShown<QFileDialog>([&](QFileDialog* shown) {
+      auto* types = shown->findChild<QComboBox*>("fileTypeCombo");
+      for (int i = 0; i < c.typesDown; ++i) QTest::keyClick(types, Qt::Key_Down);
+      auto* name = shown->findChild<QLineEdit*>("fileNameEdit");
+      name->setText(c.typed);
+      if (c.asked) {
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+          question = box->text();
+          box->button(QMessageBox::Yes)->click();
+        });
+      }
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    const QString chosen = dialog.ShowSave(dialogs, nullptr);
+    EXPECT_EQ(chosen, QDir::toNativeSeparators(folder.path() + "/" + c.written));
+    if (c.asked) {
+      EXPECT_TRUE(question.contains("Old.nam")) << question.toStdString();
+    }
+  }
 }
