@@ -45,6 +45,7 @@ int run(int argc, char* argv[]) {
       mainWindow = new frmWyrdling(dialogs, folders.work);
       mainWindow->setHelpCommands({[&] { informationWindows.openAbout(); }, [&] { informationWindows.openHelp(); },
                                    [&] { informationWindows.openRegister(); }});
+      mainWindow->session().setBundledRules(folders.bundledRules);
       mainWindow->Form_Load();
       if (!commandLine.positionalArguments().isEmpty()) {
         mainWindow->setFileToOpen(commandLine.positionalArguments().constFirst());

@@ -1,5 +1,5 @@
-// Whole-file reads under the size bound and atomic whole-file writes, with failures turned into the
-// program's numbered errors.
+// Whole-file reads under the size bound and whole-file saves that keep what the file is, with
+// failures turned into the program's numbered errors.
 #pragma once
 
 #include <QByteArray>
@@ -15,6 +15,17 @@ QByteArray readWholeFile(const QString& path);
 // read to its end under the same size bound. Throws WyrdlingError as readWholeFile does.
 QByteArray readWholeInput(const QString& pathOrDash);
 
-// Writes every byte beside the target and renames it into place only then, so a failure (a full
-// disk included) leaves the earlier file as it was. Throws WyrdlingError.
+// Saves bytes as the whole content of path without changing what the file is:
+// - a missing file is made (through a symbolic link to a missing file, where the link points);
+// - an existing regular file, or the one a symbolic link names, keeps its owner, group, mode and
+//   every hard link: it is replaced by a complete new copy where the copy can keep them all, and
+//   otherwise rewritten in place, its earlier content kept in a copy (beside it, else in the
+//   per-user data folder, else in the temporary folder) until the new content is complete and
+//   flushed, and put back if the write fails;
+// - a character device or a FIFO is written into, never replaced; a FIFO that no program reads
+//   fails at once, and so does a reader that goes away, without ending the program;
+// - a folder or any other kind of file is refused.
+// Any failure (a full disk included) leaves an earlier regular file with the content it had.
+// Throws WyrdlingError: bad file name, file or path not found, permission denied, disk full, device
+// I/O error, not a regular file, file too large.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);

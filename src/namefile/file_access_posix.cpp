@@ -1,10 +1,6 @@
-// File access on POSIX systems: open(2) without blocking, fstat, and QSaveFile for the replace.
+// Reading files on POSIX systems: open(2) without blocking, fstat, and reads under the size bound.
 #include "namefile/file_access.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -14,63 +10,13 @@
 #include "common/file_limits.h"
 #include "common/wyrdling_error.h"
 #include "namefile/local_path.h"
+#include "namefile/posix_files.h"
 
 namespace {
 
-QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
-
-WyrdlingError errnoError(int error, const QString& path) {
-  switch (error) {
-    case ENOENT:
-      return QFileInfo(QFileInfo(path).absolutePath()).isDir() ? WyrdlingError(ErrorNumber::FileNotFound, shown(path))
-                                                               : WyrdlingError(ErrorNumber::PathNotFound, shown(path));
-    case ENOTDIR:
-      return WyrdlingError(ErrorNumber::PathNotFound, shown(path));
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return WyrdlingError(ErrorNumber::PermissionDenied, shown(path));
-    case ENAMETOOLONG:
-      return WyrdlingError(ErrorNumber::BadFileName, shown(path));
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return WyrdlingError(ErrorNumber::DiskFull, shown(path));
-    case EIO:
-      return WyrdlingError(ErrorNumber::DeviceIoError, shown(path));
-    case ENOMEM:
-      return WyrdlingError(ErrorNumber::OutOfMemory, shown(path));
-    default:
-      return WyrdlingError(ErrorNumber::PathFileAccessError, shown(path));
-  }
-}
-
-WyrdlingError notAFileError(const struct stat& status, const QString& path) {
-  const QString what = S_ISDIR(status.st_mode) ? QStringLiteral("a folder") : QStringLiteral("not a regular file");
-  return WyrdlingError(ErrorNumber::PathFileAccessError, QStringLiteral("%1 is %2").arg(shown(path), what));
-}
-
-// Closes the descriptor it was given, unless it is standard input.
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ > STDIN_FILENO) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
-private:
-  int fd_;
-};
-
 int openForReading(const QString& path, int extraFlags) {
   if (path.isEmpty()) throw WyrdlingError(ErrorNumber::BadFileName);
-  int fd;
-  do {
-    fd = ::open(localBytesOfPath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | extraFlags);
-  } while (fd < 0 && errno == EINTR);
+  const int fd = openRetrying(localBytesOfPath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | extraFlags);
   if (fd < 0) throw errnoError(errno, path);
   return fd;
 }
@@ -89,14 +35,14 @@ QByteArray readToEnd(int fd, qint64 expectedSize, const QString& path) {
   qsizetype filled = 0;
   for (;;) {
     if (filled == bytes.size()) {
-      if (filled > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shown(path));
+      if (filled > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shownPath(path));
       bytes.resize(std::min<qsizetype>(std::max<qsizetype>(filled * 2, 64 * 1024), kMaxTextFileBytes + 1));
     }
     const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw WyrdlingError(errno == ENOMEM ? ErrorNumber::OutOfMemory : ErrorNumber::DeviceIoError, shown(path));
+      throw WyrdlingError(errno == ENOMEM ? ErrorNumber::OutOfMemory : ErrorNumber::DeviceIoError, shownPath(path));
     }
     filled += got;
   }
@@ -111,7 +57,7 @@ QByteArray readWholeFile(const QString& path) {
   const Descriptor file(openForReading(path, O_NONBLOCK));
   const struct stat status = statusOf(file.get(), path);
   if (!S_ISREG(status.st_mode)) throw notAFileError(status, path);
-  if (status.st_size > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shown(path));
+  if (status.st_size > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shownPath(path));
   return readToEnd(file.get(), status.st_size, path);
 }
 
@@ -128,24 +74,4 @@ QByteArray readWholeInput(const QString& pathOrDash) {
     return readToEnd(pipe.get(), 0, pathOrDash);
   }
   return readWholeFile(pathOrDash);
-}
-
-void writeFileAtomically(const QString& path, const QByteArray& bytes) {
-  if (bytes.size() > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shown(path));
-  if (path.isEmpty()) throw WyrdlingError(ErrorNumber::BadFileName);
-  const QFileInfo target(path);
-  if (!QFileInfo(target.absolutePath()).isDir()) throw WyrdlingError(ErrorNumber::PathNotFound, shown(path));
-  if (target.isDir()) throw WyrdlingError(ErrorNumber::PathFileAccessError, shown(path));
-
-  QSaveFile file(path);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) throw errnoError(errno, path);
-  // commit() in Qt 6.4 does not fail when its final flush does, so every byte is flushed and checked
-  // here first; the temporary file goes with the QSaveFile when this throws.
-  errno = 0;
-  if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-    throw errnoError(errno == 0 ? EIO : errno, path);
-  }
-  errno = 0;
-  if (!file.commit()) throw errnoError(errno == 0 ? EIO : errno, path);
 }

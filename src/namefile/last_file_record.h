@@ -10,5 +10,5 @@ QString lastFileRecordPath(const QString& programFolder);
 // written on another system still names the file. Throws WyrdlingError when it cannot be read.
 QString readLastFileRecord(const QString& programFolder);
 
-// Replaces the record atomically. Throws WyrdlingError.
+// Replaces the record; a failure leaves the earlier record as it was. Throws WyrdlingError.
 void writeLastFileRecord(const QString& programFolder, const QString& relativePath);

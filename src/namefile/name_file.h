@@ -49,5 +49,6 @@ QString nameFileText(const NameFile& file, const QStringList& afterStop = {});
 // The bytes of the file that holds it.
 QByteArray nameFileBytes(const NameFile& file, const QStringList& afterStop = {});
 
-// Writes the file atomically: a failure leaves an earlier file at path as it was. Throws WyrdlingError.
+// Saves the file as writeFileAtomically does: what the file is stays, and a failure leaves an earlier
+// file at path as it was. Throws WyrdlingError.
 void writeNameFile(const QString& path, const NameFile& file, const QStringList& afterStop = {});

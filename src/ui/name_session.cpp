@@ -19,9 +19,11 @@ constexpr int kLoadCaptionCut = 7;
 QString captionPrefix() { return program_info::kTitle + QStringLiteral(" : "); }
 QString captionFor(const QString& name) { return captionPrefix() + name; }
 
+const QString kSampleName = QStringLiteral("Rules.nam");
+
 QString sampleRecord() {
   const QString separator = QDir::separator();
-  return separator + QStringLiteral("Rules") + separator + QStringLiteral("Rules.nam");
+  return separator + QStringLiteral("Rules") + separator + kSampleName;
 }
 
 }  // namespace
@@ -130,11 +132,33 @@ bool NameSession::loadSampleOrEmpty() {
     currentFile_ = pathOfRecord(workFolder_, sampleRecord());
     return true;
   } catch (const WyrdlingError&) {
+    if (loadShippedSampleReadOnly()) return true;
     setCaption(program_info::kTitle);
     currentFile_.clear();
     emptyDocument();
     return false;
   }
+}
+
+bool NameSession::loadShippedSampleReadOnly() {
+  // Only where the user can keep no file of their own: elsewhere the empty document is theirs to fill.
+  if (bundledRules_.isEmpty() || canWriteIn(workFolder_)) return false;
+  const QString sample = QDir::toNativeSeparators(QDir(bundledRules_).filePath(kSampleName));
+  try {
+    document_.replace(readNameFile(sample));
+  } catch (const WyrdlingError&) {
+    return false;
+  }
+  setCaption(captionFor(sample));
+  currentFile_ = sample;
+  readOnlyFile_ = sample;
+  // This says all there is to say about the work folder, the last-file record included.
+  recordFailureTold_ = true;
+  notices_ << QStringLiteral("Wyrdling cannot write in %1, the folder for your own name files, so the sample name "
+                             "file was opened read-only.\n\n"
+                             "To keep your changes, use Save As and choose a folder you can write.")
+                  .arg(QDir::toNativeSeparators(workFolder_));
+  return true;
 }
 
 void NameSession::emptyDocument() {
@@ -176,7 +200,14 @@ void NameSession::openGiven(const QString& path) {
   }
 }
 
-void NameSession::save() { SaveNameFile(currentFile_); }
+void NameSession::save() {
+  if (!readOnlyFile_.isEmpty() && currentFile_ == readOnlyFile_) {
+    throw WyrdlingError(ErrorNumber::PermissionDenied,
+                        QStringLiteral("%1 was opened read-only; use Save As and choose a folder you can write")
+                            .arg(currentFile_));
+  }
+  SaveNameFile(currentFile_);
+}
 
 void NameSession::saveAs(const std::function<QString()>& choosePath) {
   currentFile_ = choosePath();  // a cancel leaves the current file as it was

@@ -49,7 +49,12 @@ public:
   // Writes the document to fullPath and records it. Throws WyrdlingError.
   void SaveNameFile(const QString& fullPath);
 
-  // Start-up: the recorded file, else the bundled sample, else an empty document; then a batch.
+  // The sample name files shipped with the program. Start-up falls back on their sample, read-only,
+  // when the work folder has none and cannot be written.
+  void setBundledRules(const QString& folder) { bundledRules_ = folder; }
+
+  // Start-up: the recorded file, else the work folder's sample, else the shipped sample read-only
+  // (when the work folder cannot be written), else an empty document; then a batch.
   void Form_Load();
   // New, after its prompt: answer is what the user typed, empty when nothing. False when there was
   // no answer: then nothing changes.
@@ -77,8 +82,10 @@ private:
   QString shownName(const QString& fullPath) const;
   void emptyDocument();
   void recordLastFile(const QString& record);
-  // The bundled sample, or an empty document when even that will not load; true when it loaded.
+  // A sample, or an empty document when none will load; true when one loaded.
   bool loadSampleOrEmpty();
+  // The shipped sample, when the work folder cannot be written; true when it loaded.
+  bool loadShippedSampleReadOnly();
 
   QString workFolder_;
   QString rulesPath_;
@@ -87,6 +94,9 @@ private:
   QString output_;
   LengthFilter filter_ = LengthFilter::None;
   QString currentFile_;
+  QString bundledRules_;
+  // A file that was opened read-only: Save refuses to write it.
+  QString readOnlyFile_;
   ClockSeededRandom random_;
   QStringList notices_;
   bool recordFailureTold_ = false;

@@ -5,6 +5,7 @@
 #include "support/qt_printing.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
@@ -132,3 +133,30 @@ TEST(LearnCommand, RefusesWhatItCannotLearnFrom) {
     EXPECT_EQ(run.out, QString());
   }
 }
+
+#ifndef Q_OS_WIN
+TEST(LearnCommand, WritesIntoADeviceOrPipeNamedByTheOutput) {
+  const ProgramRun plain = runNames({QStringLiteral("--learn"), fixture("examples_tricky.txt")});
+  const QString learned = QStringLiteral("wyrdling-names: Learned from 12 names: 11 first, 1 middle and 8 last parts.\n");
+  struct Case {
+    const char* output;
+    int status;
+    QString err;
+    QByteArray out;
+  };
+  const Case cases[] = {
+      {"/dev/stdout", 0, learned, plain.outBytes},  // a pipe to this test
+      {"/dev/null", 0, learned, {}},
+      {"/dev/full", 1, QStringLiteral("wyrdling-names: Error #61: Disk full: /dev/full\n"), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    const ProgramRun run =
+        runNames({QStringLiteral("--learn"), fixture("examples_tricky.txt"), QStringLiteral("-o"), QString::fromLatin1(c.output)});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.outBytes, c.out);
+  }
+  EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+#endif

@@ -265,6 +265,46 @@ TEST_F(NameSessionTest, StartUpFallsBackToTheSampleAndTellsOnlyOfARecordedFileTh
   EXPECT_EQ(session.output(), QString("\r\n").repeated(20));
 }
 
+TEST_F(NameSessionTest, AWorkFolderThatCannotBeWrittenOpensTheShippedSampleReadOnlyAndSaysWhyOnce) {
+  ASSERT_TRUE(QDir(elsewhere.path()).mkdir("shipped"));
+  writeBytes(far("shipped/Rules.nam"), kSmallFile);
+  // A folder below a file can be made by no user, root included.
+  writeBytes(far("file"), "");
+  const QString stuckFolder = far("file/data");
+  NameSession stuck(stuckFolder);
+  stuck.setBundledRules(far("shipped"));
+  stuck.Form_Load();
+  EXPECT_EQ(stuck.caption(), "Wyrdling : " + far("shipped/Rules.nam"));
+  EXPECT_EQ(stuck.document().list(NamePart::First).entries(), QStringList{"Ka"});
+  EXPECT_EQ(stuck.output().count("\r\n"), 20);
+  QStringList notices = stuck.takeNotices();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices[0].contains(stuckFolder) && notices[0].contains("read-only")) << notices[0].toStdString();
+
+  stuck.document().addEntry(NamePart::First, "Zu");
+  try {
+    stuck.save();
+    ADD_FAILURE() << "Save wrote over the shipped sample";
+  } catch (const WyrdlingError& error) {
+    EXPECT_EQ(error.number(), 70);
+    EXPECT_TRUE(error.description().contains("Save As")) << error.description().toStdString();
+  }
+  EXPECT_EQ(fileBytes(far("shipped/Rules.nam")), kSmallFile);
+  stuck.saveAs(chosen(far("Mine.nam")));
+  EXPECT_TRUE(fileBytes(far("Mine.nam")).contains("\"Zu\"\r\n"));
+  stuck.document().addEntry(NamePart::First, "Ba");
+  stuck.save();
+  EXPECT_TRUE(fileBytes(far("Mine.nam")).contains("\"Ba\"\r\n"));
+  EXPECT_TRUE(stuck.takeNotices().isEmpty()) << "the record that cannot be written was told of already";
+
+  // A work folder the user can write keeps its own empty document instead.
+  session.setBundledRules(far("shipped"));
+  session.Form_Load();
+  EXPECT_EQ(session.caption(), "Wyrdling");
+  EXPECT_EQ(entries(NamePart::First), QStringList());
+  EXPECT_TRUE(session.takeNotices().isEmpty());
+}
+
 TEST_F(NameSessionTest, AFileGivenOnTheCommandLineOpensLikeOpenAndAFailureIsTold) {
   writeBytes(far("Far.nam"), kSmallFile);
   session.openGiven(far("Far.nam"));

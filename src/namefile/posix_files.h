@@ -1,0 +1,36 @@
+// What the POSIX reading and saving code share: system errors as the program's numbered errors, and
+// a descriptor that closes itself.
+#pragma once
+
+#include <QString>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/wyrdling_error.h"
+
+// A path as messages show it.
+QString shownPath(const QString& path);
+
+// The numbered error for a failed call on path, errno being error.
+WyrdlingError errnoError(int error, const QString& path);
+
+// The refusal of a folder, or of a file that is neither a regular file nor what the caller accepts.
+WyrdlingError notAFileError(const struct stat& status, const QString& path);
+
+// open(2), tried again when a signal interrupts it; -1 with errno set when it fails.
+int openRetrying(const char* path, int flags, mode_t mode = 0);
+
+// Closes the descriptor it was given, unless it is standard input.
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ > STDIN_FILENO) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+private:
+  int fd_;
+};
