@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,15 @@
 namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// What a path that is no regular file is, as a message names it.
+QString kindOf(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return QStringLiteral("a folder");
+  if (S_ISSOCK(status.st_mode)) return QStringLiteral("a socket, not a file");
+  if (S_ISFIFO(status.st_mode)) return QStringLiteral("a named pipe, not a regular file");
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return QStringLiteral("a device, not a regular file");
+  return QStringLiteral("not a regular file");
+}
 
 WyrdlingError errnoError(int error, const QString& path) {
   switch (error) {
@@ -40,14 +50,35 @@ WyrdlingError errnoError(int error, const QString& path) {
       return WyrdlingError(ErrorNumber::DeviceIoError, shown(path));
     case ENOMEM:
       return WyrdlingError(ErrorNumber::OutOfMemory, shown(path));
-    default:
-      return WyrdlingError(ErrorNumber::PathFileAccessError, shown(path));
+    case ELOOP:
+      return WyrdlingError(ErrorNumber::PathFileAccessError,
+                           QStringLiteral("%1 leads into a loop of symbolic links").arg(shown(path)));
+    default: {
+      // The kind of thing that is there says most (a socket cannot be opened at all); else the system's word.
+      struct stat status {};
+      if (::stat(localBytesOfPath(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return WyrdlingError(ErrorNumber::PathFileAccessError,
+                             QStringLiteral("%1 is %2").arg(shown(path), kindOf(status)));
+      }
+      return WyrdlingError(ErrorNumber::PathFileAccessError,
+                           QStringLiteral("%1 (%2)").arg(shown(path), QString::fromLocal8Bit(std::strerror(error))));
+    }
   }
 }
 
 WyrdlingError notAFileError(const struct stat& status, const QString& path) {
-  const QString what = S_ISDIR(status.st_mode) ? QStringLiteral("a folder") : QStringLiteral("not a regular file");
-  return WyrdlingError(ErrorNumber::PathFileAccessError, QStringLiteral("%1 is %2").arg(shown(path), what));
+  return WyrdlingError(ErrorNumber::PathFileAccessError, QStringLiteral("%1 is %2").arg(shown(path), kindOf(status)));
+}
+
+// Why QSaveFile could not start: it refuses a target its user may not write without a word from the
+// system, and makes the new file beside the target, in a folder that exists but may take no new files.
+WyrdlingError saveOpenError(int error, const QString& path) {
+  if (error == 0 && !QFileInfo(path).isWritable()) return WyrdlingError(ErrorNumber::PermissionDenied, shown(path));
+  if (error == ENOENT) {
+    return WyrdlingError(ErrorNumber::PathFileAccessError,
+                         QStringLiteral("%1 (its folder takes no new files)").arg(shown(path)));
+  }
+  return errnoError(error, path);
 }
 
 // Closes the descriptor it was given, unless it is standard input.
@@ -139,7 +170,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
 
   QSaveFile file(path);
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) throw errnoError(errno, path);
+  if (!file.open(QIODevice::WriteOnly)) throw saveOpenError(errno, path);
   // commit() in Qt 6.4 does not fail when its final flush does, so every byte is flushed and checked
   // here first; the temporary file goes with the QSaveFile when this throws.
   errno = 0;
