@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs lintian on the Debian package.
+# Runs lintian on the Debian package: no errors, no warnings, and none of its hardening tags, whatever
+# their level (some are only informational).
 # Usage: lint_package.sh PACKAGE_DIR
 set -euo pipefail
 package_dir=$1
@@ -13,5 +14,11 @@ if ! command -v lintian >/dev/null; then
   echo "skipped: lintian is not installed (scripts/setup installs it)"
   exit 77
 fi
-# Warnings and notes are shown; only errors fail.
-lintian --fail-on error --display-info "${packages[0]}"
+status=0
+report=$(lintian --fail-on error,warning --display-info "${packages[0]}") || status=$?
+[ -z "$report" ] || echo "$report"
+if grep -q 'hardening-' <<<"$report"; then
+  echo "lintian finds the programs not hardened"
+  exit 1
+fi
+exit "$status"
