@@ -90,6 +90,7 @@ int run(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  holdClosedStandardStreams();
   // The file commands report their own failures; anything else ends the program with a message, not an abort.
   try {
     return run(argc, argv);

@@ -49,6 +49,7 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  holdClosedStandardStreams();
   useByteStandardStreams();
   // Nothing escapes as an abort: whatever the command did not report itself is told here.
   try {

@@ -3,6 +3,21 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+void holdClosedStandardStreams() {
+#ifndef _WIN32
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is the stream's own, the lower ones being taken already.
+    const int held = ::open("/dev/null", (stream == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    if (held >= 0 && held != stream) ::close(held);
+  }
+#endif
+}
 
 WyrdlingError standardOutputError(int errorCode) {
   const QString detail = QStringLiteral("standard output");

@@ -9,6 +9,11 @@
 
 #include "common/wyrdling_error.h"
 
+// Keeps a standard stream the program was started without (closed by the caller) closed in effect:
+// its number is taken by the null device opened the other way round, so no file the program opens
+// later takes the number and receives what was meant for the stream, and writes to it fail.
+void holdClosedStandardStreams();
+
 // The error of a failed write to standard output, by the errno it failed with.
 WyrdlingError standardOutputError(int errorCode);
 
