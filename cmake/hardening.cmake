@@ -3,6 +3,11 @@
 # protector, full RELRO with immediate binding and position-independent executables everywhere, and
 # fortified C library calls where the compiler optimises (they need it). The Windows port (no ELF)
 # sets its own.
+option(WYRDLING_HARDENING "Build with Debian's hardening flags" ON)
+if(NOT WYRDLING_HARDENING)
+  return()
+endif()
+
 include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

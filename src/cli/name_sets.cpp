@@ -56,7 +56,9 @@ qsizetype editDistance(const QString& a, const QString& b) {
   for (qsizetype i = 1; i <= a.size(); ++i) {
     for (qsizetype j = 1; j <= b.size(); ++j) {
       d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
     }
   }
   return d[a.size()][b.size()];
@@ -96,7 +98,8 @@ QString nameFileArgument(const QString& argument) {
     const QStringList near = nearestSetNames(argument, nameSetsIn(folders));
     const QString hint = near.isEmpty() ? QStringLiteral("--list shows the sets")
                                         : QStringLiteral("did you mean %1?").arg(alternatives(near));
-    throw WyrdlingError(ErrorNumber::FileNotFound, QStringLiteral("%1 (nor a set of that name: %2)").arg(argument, hint));
+    throw WyrdlingError(ErrorNumber::FileNotFound,
+                        QStringLiteral("%1 (nor a set of that name: %2)").arg(argument, hint));
   }
   return found;
 }

@@ -211,7 +211,8 @@ TEST(NamesCommand, AnEmptyJoinIsNeverPrintedNorCounted) {
     const ProgramRun run = runNames(QStringList{empty} + words(options));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, QString());
-    EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: Error #1001: No name from these lists can pass the length filter\n"));
+    EXPECT_EQ(run.err,
+              QStringLiteral("wyrdling-names: Error #1001: No name from these lists can pass the length filter\n"));
   }
 }
 
@@ -348,7 +349,9 @@ TEST(NamesCommand, AnOutputThatCannotBeWrittenIsAnErrorThatSaysWhy) {
     EXPECT_NE(pipe, nullptr);
     QByteArray said;
     char buffer[256];
-    for (std::size_t got; pipe && (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) said.append(buffer, qsizetype(got));
+    for (std::size_t got; pipe && (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      said.append(buffer, qsizetype(got));
+    }
     const int status = pipe ? ::pclose(pipe) : -1;
     return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(said));
   };
@@ -360,7 +363,8 @@ TEST(NamesCommand, AnOutputThatCannotBeWrittenIsAnErrorThatSaysWhy) {
               std::pair(1, QStringLiteral("wyrdling-names: Error #61: Disk full: standard output\n")));
     const auto [status, said] = failedRun(arguments, ">&-");
     EXPECT_EQ(status, 1);
-    EXPECT_TRUE(said.startsWith(QStringLiteral("wyrdling-names: Error #57: Device I/O error: standard output ("))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("wyrdling-names: Error #57: Device I/O error: standard output (")))
+        << said.toStdString();
   }
 }
 #endif
@@ -381,7 +385,8 @@ TEST(NamesCommand, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(version.out, QStringLiteral("wyrdling-names 3.1.5\n"));
   const ProgramRun help = runNames({QStringLiteral("--help")});
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: wyrdling-names [options] FILE.nam\n"))) << help.out.toStdString();
+  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: wyrdling-names [options] FILE.nam\n")))
+      << help.out.toStdString();
   for (const char* expected : {"--unique", "--stats", "--seed", "Exit status:", "3  fewer names than asked"}) {
     EXPECT_TRUE(help.out.contains(QString::fromLatin1(expected))) << expected;
   }

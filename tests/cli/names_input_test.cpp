@@ -138,8 +138,9 @@ TEST(NamesInput, WhatIsNoFileToReadOrWriteSaysWhatItIs) {
       {{"/dev/zero"}, QStringLiteral("Error #75: Path/File access error: /dev/zero is a device, not a regular file")},
       // Root may open a file of /proc for writing; nobody may make a new file beside it.
       {{"--learn", "-", "-o", "/proc/version"},
-       ::geteuid() == 0 ? QStringLiteral("Error #75: Path/File access error: /proc/version (its folder takes no new files)")
-                        : QStringLiteral("Error #70: Permission denied: /proc/version")},
+       ::geteuid() == 0
+           ? QStringLiteral("Error #75: Path/File access error: /proc/version (its folder takes no new files)")
+           : QStringLiteral("Error #70: Permission denied: /proc/version")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
