@@ -59,7 +59,7 @@ bash_completes "" --count ""
 bash_completes "" -n ""
 bash_completes "" --first ""
 bash_completes "Elves.nam Orcs.nam Rules elves gnomes goblins" ""
-bash_completes "Elves.nam elves" el
+bash_completes "elves" el  # file names complete with the case bash is set to; sets in any case
 bash_completes "goblins" --count 3 GO
 bash_completes "gnomes goblins" -u g
 # An option whose value is a file of any kind completes every file.
@@ -71,7 +71,7 @@ if command -v fish >/dev/null; then
   fish_completes() {
     local replies
     replies=$(fish --no-config -c "source '$completions/wyrdling-names.fish'; complete -C '$1'" | cut -f1)
-    check fish "$2" "$replies" "$1"
+    check fish "$2" "$replies" "${1#wyrdling-names }"
   }
   fish_completes "wyrdling-names --fi" "--filter --first"
   fish_completes "wyrdling-names --filter " "7- 8+ 8-10 8-12"
@@ -100,8 +100,8 @@ if command -v zsh >/dev/null; then
     '(-n --count)--count=[How many names to print (default 20).]:N: ' \
     '--filter=[Accept only names of 8 to 10 characters (8-10), 8 to 12 (8-12), 8 or more (8+) or 7 or fewer (7-).]:8-10|8-12|8+|7-:(8-10 8-12 8+ 7-)' \
     '(-u --unique)-u[Print no name twice.]' \
-    '--learn=[Instead of printing names, learn a name file from example names in FILE (one a]:FILE:_files' \
-    '(-o --output)-o+[Where --learn writes the name file (default: standard output).]:OUT-FILE:_files' \
+    '--learn=[Instead of printing names, learn a name file from example names in FILE (one a line; - for standard input) every example can be made from its lists, and most names it makes are new. Give no name file.]:FILE:_files' \
+    '(-o --output)-o+[Where --learn writes the name file (default standard output).]:OUT-FILE:_files' \
     'set:elves gnomes goblins'; do
     if ! grep -qxF -- "$spec" <<<"$zsh_says"; then
       echo "zsh: the completion does not hand zsh [$spec]; it hands:"
