@@ -3,9 +3,9 @@
 # its programs' hardening, checks that the desktop entry starts the packed program, and runs the
 # unpacked programs as a new user: wyrdling-names makes names from the unpacked samples by their
 # sets' names, and wyrdling copies the samples into the user's data folder and opens the general one.
-# Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES
+# Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES hardened|unhardened
 set -euo pipefail
-package_dir=$1 expected_files=$2
+package_dir=$1 expected_files=$2 hardening=$3
 
 packages=("$package_dir"/wyrdling_*_amd64.deb)
 if [ ! -f "${packages[0]}" ]; then
@@ -29,6 +29,10 @@ fi
 # Built hardened: position-independent, full RELRO with immediate binding, stack protector and
 # fortified C library calls, as readelf sees the packed programs.
 for program in "$root"/usr/games/*; do
+  if [ "$hardening" != hardened ]; then
+    echo "not checked: the build was configured without its hardening"
+    break
+  fi
   headers=$(readelf --wide --file-header --program-headers --dynamic "$program")
   symbols=$(readelf --wide --dyn-syms "$program")
   for feature in "Type: *DYN" "GNU_RELRO" "FLAGS.*BIND_NOW" "__stack_chk_fail" "__[a-z]*_chk@"; do

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs lintian on the Debian package: no errors, no warnings, and none of its hardening tags, whatever
 # their level (some are only informational).
-# Usage: lint_package.sh PACKAGE_DIR
+# Usage: lint_package.sh PACKAGE_DIR hardened|unhardened
 set -euo pipefail
-package_dir=$1
+package_dir=$1 hardening=$2
 
 packages=("$package_dir"/wyrdling_*_amd64.deb)
 if [ ! -f "${packages[0]}" ]; then
@@ -17,7 +17,9 @@ fi
 status=0
 report=$(lintian --fail-on error,warning --display-info "${packages[0]}") || status=$?
 [ -z "$report" ] || echo "$report"
-if grep -q 'hardening-' <<<"$report"; then
+if [ "$hardening" != hardened ]; then
+  echo "hardening not checked: the build was configured without it"
+elif grep -q 'hardening-' <<<"$report"; then
   echo "lintian finds the programs not hardened"
   exit 1
 fi
