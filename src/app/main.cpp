@@ -28,8 +28,14 @@ void describeCommandLine(QCommandLineParser& commandLine) {
 }
 
 // --help and --version are answered before the window system is asked for, so they need no display.
-// Everything else, the toolkit's own options included, is left to the parse that follows.
+// Everything else, the toolkit's own options included, is left to the parse that follows. (A Windows
+// program of the window subsystem has no console to print to: there the toolkit shows them in a box.)
 bool answeredWithoutWindows(int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(argc);
+  Q_UNUSED(argv);
+  return false;
+#endif
   QCommandLineParser commandLine;
   describeCommandLine(commandLine);
   QStringList arguments;
