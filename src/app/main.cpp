@@ -35,7 +35,7 @@ bool answeredWithoutWindows(int argc, char* argv[]) {
   Q_UNUSED(argc);
   Q_UNUSED(argv);
   return false;
-#endif
+#else
   QCommandLineParser commandLine;
   describeCommandLine(commandLine);
   QStringList arguments;
@@ -51,6 +51,7 @@ bool answeredWithoutWindows(int argc, char* argv[]) {
     return true;
   }
   return false;
+#endif
 }
 
 int run(int argc, char* argv[]) {
