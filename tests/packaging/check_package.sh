@@ -26,8 +26,9 @@ if ! diff -u "$expected_files" <(cd "$root" && find . -type f -o -type l | sed '
   exit 1
 fi
 
-# Built hardened: position-independent, full RELRO with immediate binding, stack protector and
-# fortified C library calls, as readelf sees the packed programs.
+# Built hardened: position-independent, full RELRO with immediate binding and stack protector, as
+# readelf sees the packed programs. (Fortified calls are lintian's to judge: a program may call no
+# function that has a fortified form.)
 for program in "$root"/usr/games/*; do
   if [ "$hardening" != hardened ]; then
     echo "not checked: the build was configured without its hardening"
@@ -35,7 +36,7 @@ for program in "$root"/usr/games/*; do
   fi
   headers=$(readelf --wide --file-header --program-headers --dynamic "$program")
   symbols=$(readelf --wide --dyn-syms "$program")
-  for feature in "Type: *DYN" "GNU_RELRO" "FLAGS.*BIND_NOW" "__stack_chk_fail" "__[a-z]*_chk@"; do
+  for feature in "Type: *DYN" "GNU_RELRO" "FLAGS.*BIND_NOW" "__stack_chk_fail"; do
     if ! grep -q -- "$feature" <<<"$headers$symbols"; then
       echo "$(basename "$program") is not hardened: readelf finds no $feature"
       exit 1
