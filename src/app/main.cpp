@@ -12,24 +12,59 @@
 #include "app/splash_window.h"
 #include "common/program_folders.h"
 #include "common/program_info.h"
+#include "common/standard_output.h"
+#include "common/wyrdling_error.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_dialogs.h"
 
 namespace {
 
-int run(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(program_info::kTitle);
-  QApplication::setApplicationVersion(program_info::versionNumbers());
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-  QApplication::setDesktopFileName(QStringLiteral("wyrdling"));
-
-  QCommandLineParser commandLine;
+void describeCommandLine(QCommandLineParser& commandLine) {
   commandLine.setApplicationDescription(QStringLiteral("Makes random names for role-playing games."));
   commandLine.addHelpOption();
   commandLine.addVersionOption();
   commandLine.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A name file (.nam) to open."),
                                     QStringLiteral("[file]"));
+}
+
+// --help and --version are answered before the window system is asked for, so they need no display.
+// Everything else, the toolkit's own options included, is left to the parse that follows. (A Windows
+// program of the window subsystem has no console to print to: there the toolkit shows them in a box.)
+bool answeredWithoutWindows(int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(argc);
+  Q_UNUSED(argv);
+  return false;
+#else
+  QCommandLineParser commandLine;
+  describeCommandLine(commandLine);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  commandLine.parse(arguments);
+  if (commandLine.isSet(QStringLiteral("help"))) {
+    writeWhole(stdout, helpTextOf(commandLine, QStringLiteral("wyrdling")).toUtf8());
+    return true;
+  }
+  if (commandLine.isSet(QStringLiteral("version"))) {
+    writeWhole(stdout, (program_info::kTitle + QLatin1Char(' ') + program_info::versionNumbers() + QLatin1Char('\n'))
+                           .toUtf8());
+    return true;
+  }
+  return false;
+#endif
+}
+
+int run(int argc, char* argv[]) {
+  QApplication::setApplicationName(program_info::kTitle);
+  QApplication::setApplicationVersion(program_info::versionNumbers());
+  if (answeredWithoutWindows(argc, argv)) return 0;
+
+  QApplication application(argc, argv);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+  QApplication::setDesktopFileName(QStringLiteral("wyrdling"));
+
+  QCommandLineParser commandLine;
+  describeCommandLine(commandLine);
   commandLine.process(application);
 
   const ProgramFolders folders = ProgramFolders::ofThisProgram();
@@ -63,9 +98,12 @@ int run(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  holdClosedStandardStreams();
   // The file commands report their own failures; anything else ends the program with a message, not an abort.
   try {
     return run(argc, argv);
+  } catch (const WyrdlingError& error) {
+    std::fprintf(stderr, "wyrdling: Error #%d: %s\n", error.number(), error.description().toLocal8Bit().constData());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "wyrdling: %s\n", error.what());
   } catch (...) {

@@ -7,6 +7,7 @@
 #include "cli/join_filter.h"
 #include "cli/name_learning.h"
 #include "cli/names_options.h"
+#include "common/standard_output.h"
 #include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/name_file.h"
@@ -51,11 +52,7 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     learned.list(NamePart::Last).assign(lists.last);
     const QStringList joins = JoinFilter::fromNames(names).records();
     if (request.output.isEmpty()) {
-      const QByteArray file = nameFileBytes(learned, joins);
-      if (std::fwrite(file.data(), 1, static_cast<std::size_t>(file.size()), out) != static_cast<std::size_t>(file.size()) ||
-          std::fflush(out) != 0) {
-        throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
-      }
+      writeWhole(out, nameFileBytes(learned, joins));
     } else {
       writeNameFile(request.output, learned, joins);
     }

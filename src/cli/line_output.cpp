@@ -1,17 +1,30 @@
 #include "cli/line_output.h"
 
+#include <cerrno>
+
 bool LineOutput::flush() {
-  if (!failed_ && used_ > 0) failed_ = std::fwrite(buffer_.get(), 1, used_, stream_) != used_;
-  used_ = 0;
-  if (!failed_) failed_ = std::fflush(stream_) != 0;
+  writeOut();
+  if (!failed_) {
+    errno = 0;
+    failed_ = std::fflush(stream_) != 0;
+    if (failed_) failure_ = errno;
+  }
   return !failed_;
 }
 
 void LineOutput::makeRoom(std::size_t bytes) {
-  if (!failed_ && used_ > 0) failed_ = std::fwrite(buffer_.get(), 1, used_, stream_) != used_;
-  used_ = 0;
+  writeOut();
   if (size_ < bytes) {
     buffer_.reset(new char[bytes]);
     size_ = bytes;
   }
+}
+
+void LineOutput::writeOut() {
+  if (!failed_ && used_ > 0) {
+    errno = 0;
+    failed_ = std::fwrite(buffer_.get(), 1, used_, stream_) != used_;
+    if (failed_) failure_ = errno;
+  }
+  used_ = 0;
 }

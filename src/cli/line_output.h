@@ -32,11 +32,14 @@ public:
 
   // Writes what is collected; false once any write has failed.
   bool flush();
+  // The errno of the first failed write; 0 when none failed or the system gave none.
+  int failure() const { return failure_; }
 
 private:
   static constexpr std::size_t kChunkSize = 1 << 20;
 
   void makeRoom(std::size_t bytes);
+  void writeOut();
 
   std::FILE* stream_;
   // Left uninitialised: a short run touches only the pages it writes.
@@ -44,4 +47,5 @@ private:
   std::size_t size_;
   std::size_t used_ = 0;
   bool failed_ = false;
+  int failure_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "cli/list_command.h"
 
-#include <QByteArray>
 #include <algorithm>
 
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
+#include "common/standard_output.h"
 #include "common/wyrdling_error.h"
 #include "namefile/name_file.h"
 
@@ -39,9 +39,6 @@ int runListCommand(const QStringList& folders, std::FILE* out) {
   for (const NameSet& set : sets) {
     text += QStringLiteral("%1  %2\n").arg(set.name, -static_cast<int>(width)).arg(describe(set.path));
   }
-  const QByteArray bytes = text.toUtf8();
-  const bool written = std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), out) ==
-                           static_cast<std::size_t>(bytes.size()) &&
-                       std::fflush(out) == 0;
-  return written ? kExitSuccess : kExitFailure;
+  writeWhole(out, text.toUtf8());
+  return kExitSuccess;
 }

@@ -4,5 +4,5 @@
 #include <QStringList>
 #include <cstdio>
 
-// Returns the exit status (ExitStatus).
+// Returns the exit status (ExitStatus); throws WyrdlingError when the list cannot be written.
 int runListCommand(const QStringList& folders, std::FILE* out);

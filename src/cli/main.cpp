@@ -7,9 +7,12 @@
 #include "cli/names_command.h"
 #include "cli/names_options.h"
 #include "common/program_info.h"
+#include "common/standard_output.h"
+#include "common/wyrdling_error.h"
 
 namespace {
 
+// For standard error: nothing is left to tell when that fails too.
 void print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toUtf8();
   std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), stream);
@@ -23,11 +26,12 @@ int run(int argc, char** argv) {
   const ParsedCommandLine parsed = commandLine.parse(commandLineArguments(argc, argv));
   switch (parsed.action) {
     case ParsedCommandLine::Action::ShowHelp:
-      print(stdout, commandLine.helpText());
+      writeWhole(stdout, commandLine.helpText().toUtf8());
       return kExitSuccess;
     case ParsedCommandLine::Action::ShowVersion:
-      print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
-                        QLatin1Char('\n'));
+      writeWhole(stdout, (QCoreApplication::applicationName() + QLatin1Char(' ') +
+                          QCoreApplication::applicationVersion() + QLatin1Char('\n'))
+                             .toUtf8());
       return kExitSuccess;
     case ParsedCommandLine::Action::Refuse:
       print(stderr, QStringLiteral("wyrdling-names: %1\nTry 'wyrdling-names --help'.\n").arg(parsed.problem));
@@ -45,10 +49,13 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  holdClosedStandardStreams();
   useByteStandardStreams();
   // Nothing escapes as an abort: whatever the command did not report itself is told here.
   try {
     return run(argc, argv);
+  } catch (const WyrdlingError& error) {
+    print(stderr, QStringLiteral("wyrdling-names: Error #%1: %2\n").arg(error.number()).arg(error.description()));
   } catch (const std::exception& error) {
     print(stderr, QStringLiteral("wyrdling-names: %1\n").arg(QString::fromLocal8Bit(error.what())));
   } catch (...) {

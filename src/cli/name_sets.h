@@ -23,10 +23,14 @@ QList<NameSet> nameSetsIn(const QStringList& folders);
 // The file of the set called name (compared without case, without ".nam"); empty when none has it.
 QString findNameSet(const QString& name, const QStringList& folders);
 
+// The sets a mistyped name most likely meant, in lower case as a command line gives them: those a
+// slip of a letter or two away (the fewest slips only), or that begin with it; at most three.
+QStringList nearestSetNames(const QString& name, const QList<NameSet>& sets);
+
 // Whether the command line's FILE argument is looked up as a set: a bare name that is no file.
 bool namesASet(const QString& argument);
 
 // What the command line's FILE argument names: "-" and paths as they are; a bare name that is no
 // file is looked up as a set in nameSetFolders(), which are found only then: finding them probes the
-// file system. Throws WyrdlingError (file not found) when no set has that name.
+// file system. Throws WyrdlingError (file not found) when no set has that name, naming the nearest.
 QString nameFileArgument(const QString& argument);

@@ -1,6 +1,7 @@
 #include "cli/names_command.h"
 
 #include <QString>
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
+#include "common/standard_output.h"
 #include "common/wyrdling_error.h"
 #include "generator/random_source.h"
 #include "namefile/file_access.h"
@@ -32,16 +34,24 @@ void tellError(std::FILE* err, const WyrdlingError& error) {
   tell(err, QStringLiteral("Error #%1: %2").arg(error.number()).arg(error.description()));
 }
 
+// An empty join is no name: the command line neither prints nor counts one, so it passes no filter.
+// (The window keeps every join, the empty one included.)
+LengthRange namesOnly(LengthRange range) {
+  range.min = std::max(range.min, 1);
+  return range;
+}
+
 // Names or figures; throws WyrdlingError before anything is written when the filter cannot pass.
 int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* out, std::FILE* err) {
+  const LengthRange range = namesOnly(request.range);
   LineOutput output(out);
   if (request.statistics) {
-    output.write(statisticsText(parts, request.range).toStdString());
-    if (!output.flush()) throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
+    output.write(statisticsText(parts, range).toStdString());
+    if (!output.flush()) throw standardOutputError(output.failure());
     return kExitSuccess;
   }
 
-  if (!parts.canPass(request.range)) throw WyrdlingError(ErrorNumber::FilterUnattainable);
+  if (!parts.canPass(range)) throw WyrdlingError(ErrorNumber::FilterUnattainable);
   ClockSeededRandom random;
   if (request.seed) {
     random.seed(*request.seed);
@@ -51,18 +61,18 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
 
   long long written = 0;
   bool printedEveryName = false;
-  if (request.unique && static_cast<std::uint64_t>(request.count) >= passingCombinations(parts, request.range)) {
+  if (request.unique && static_cast<std::uint64_t>(request.count) >= passingCombinations(parts, range)) {
     // No more names exist than combinations pass: print them all at once instead of hunting for them.
-    written = writeEveryName(parts, request.range, random, output);
+    written = writeEveryName(parts, range, random, output);
     printedEveryName = true;
   } else if (request.unique) {
-    const std::optional<std::vector<std::string>> everyName = distinctPassingNames(parts, request.range);
-    written = writeUniqueNames(parts, request.range, request.count, random, everyName ? &*everyName : nullptr, output);
+    const std::optional<std::vector<std::string>> everyName = distinctPassingNames(parts, range);
+    written = writeUniqueNames(parts, range, request.count, random, everyName ? &*everyName : nullptr, output);
     printedEveryName = everyName && static_cast<long long>(everyName->size()) == written;
   } else {
-    written = writeNames(parts, request.range, request.count, random, output);
+    written = writeNames(parts, range, request.count, random, output);
   }
-  if (!output.flush()) throw WyrdlingError(ErrorNumber::DeviceIoError, QStringLiteral("standard output"));
+  if (!output.flush()) throw standardOutputError(output.failure());
 
   if (written == request.count) return kExitSuccess;
   if (printedEveryName) {
@@ -83,8 +93,8 @@ bool findsNameSets(const NamesRequest& request) {
 
 int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
   if (!request.learnFrom.isEmpty()) return runLearnCommand(request, out, err);
-  if (request.listSets) return runListCommand(nameSetFolders(), out);
   try {
+    if (request.listSets) return runListCommand(nameSetFolders(), out);
     // The plain reader, without the window's record of the last file: a script leaves no trace.
     QStringList afterStop;
     const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))), afterStop);

@@ -2,12 +2,20 @@
 
 #include <limits>
 
+#include "common/standard_output.h"
+
 namespace {
 
 const QString kDescription = QStringLiteral(
     "Prints random names made from a name file's three part lists, one name a line, in UTF-8,\n"
-    "with the same pick rule as Wyrdling and the first letter in capitals. The file is read as\n"
-    "Wyrdling reads it (windows-1252).\n"
+    "with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts\n"
+    "make no name: such a candidate is never printed nor counted.\n"
+    "\n"
+    "The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without\n"
+    "one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in\n"
+    "windows-1252. Its records are quoted texts (\"Ala\") or bare texts up to the next comma or\n"
+    "line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an\n"
+    "escaped form, one text a line after a first line that explains it; that form is read too.\n"
     "\n"
     "--learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or\n"
     "another sign after a letter begins a new piece (Ka'ren: Ka + 'ren; D'Artagnan: D + 'Ar +\n"
@@ -21,7 +29,8 @@ const QString kDescription = QStringLiteral(
     "\n"
     "Exit status:\n"
     "  0  every name asked for was printed\n"
-    "  1  the file could not be read or no name can pass the filter (nothing is printed)\n"
+    "  1  the file could not be read or no name can pass the filter (nothing is printed), or\n"
+    "     the output could not be written\n"
     "  2  the command line is wrong\n"
     "  3  fewer names than asked were printed, with a note on standard error: the filter passes\n"
     "     too few candidates to find them within a bounded number of candidates (at least\n"
@@ -103,6 +112,8 @@ NamesCommandLine::NamesCommandLine()
     parser_.addOption(*option);
   }
 }
+
+QString NamesCommandLine::helpText() const { return helpTextOf(parser_, QStringLiteral("wyrdling-names")); }
 
 ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   if (!parser_.parse(arguments)) return refusal(parser_.errorText());

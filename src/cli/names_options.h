@@ -17,7 +17,7 @@ inline constexpr long long kMaxNameCount = 1'000'000'000;
 // Exit statuses, as --help explains them.
 enum ExitStatus : int {
   kExitSuccess = 0,
-  kExitFailure = 1,     // the file or the filter failed; nothing was printed on standard output
+  kExitFailure = 1,     // the file, the filter or the output failed
   kExitUsage = 2,       // the command line was wrong
   kExitFewerNames = 3,  // fewer names than asked were printed
 };
@@ -49,7 +49,7 @@ public:
   NamesCommandLine();
 
   ParsedCommandLine parse(const QStringList& arguments);
-  QString helpText() const { return parser_.helpText(); }
+  QString helpText() const;
 
 private:
   QCommandLineParser parser_;

@@ -36,6 +36,11 @@ struct ProgramFolders {
 // then share/wyrdling/Rules of an installation prefix.
 QStringList bundledRulesCandidates(const QString& programFolder);
 
-// On the first start in a work folder that is not the program's own, makes its Rules folder and
-// copies the bundled samples there, never over a file already there. Returns what it could not make.
+// Where a work folder records the samples it has been offered.
+inline const QString kOfferedSamplesFile = QStringLiteral("samples.txt");
+
+// In a work folder that is not the program's own: makes its Rules folder and copies there each
+// bundled sample it has not been offered yet (on the first start all of them, later those a new
+// version brings), never over a file of the user's and never again once offered, so a sample the user
+// deleted stays deleted. Returns what it could not make.
 QStringList seedWorkFolder(const ProgramFolders& folders);

@@ -16,6 +16,7 @@ constexpr QStringView kLineEnd = u"\r\n";
 struct SectionEnd {
   QStringView marker;
   QStringView alternative;
+  QStringView section;  // the records it ends, as a message names them
 
   bool endsWith(QStringView record) const {
     return record == marker || (!alternative.isEmpty() && record == alternative);
@@ -24,10 +25,10 @@ struct SectionEnd {
 
 // The records that end the header, first, middle and last sections.
 constexpr std::array<SectionEnd, 4> kSectionEnds = {{
-    {u"[first]", u"[startstav]"},
-    {u"[middle]", u"[mittstav]"},
-    {u"[last]", u"[slutstav]"},
-    {u"[stop]", {}},
+    {u"[first]", u"[startstav]", u"the header"},
+    {u"[middle]", u"[mittstav]", u"the first parts"},
+    {u"[last]", u"[slutstav]", u"the middle parts"},
+    {u"[stop]", {}, u"the last parts"},
 }};
 
 // Collects one section and puts it in the file once: when the section ends or the read fails.
@@ -84,7 +85,13 @@ PartialNameFile readPartly(QStringView text, QStringList* afterStop) {
   for (const SectionEnd& end : kSectionEnds) {
     read.stoppedBy = readSection(reader, end, collector);
     collector.finishSection();  // a section that failed keeps what was read of it
-    if (read.stoppedBy) return read;
+    if (read.stoppedBy) {
+      // Where to look: the marker the file lacks, or the list that overflowed.
+      read.stoppedWhere = *read.stoppedBy == ErrorNumber::InputPastEndOfFile
+                              ? QStringLiteral("missing \"%1\" after %2").arg(end.marker, end.section)
+                              : QStringLiteral("in %1").arg(end.section);
+      return read;
+    }
   }
   if (afterStop) {
     while (const std::optional<Record> record = reader.next()) afterStop->push_back(record->text.toString());
@@ -94,7 +101,9 @@ PartialNameFile readPartly(QStringView text, QStringList* afterStop) {
 
 NameFile readWhole(QStringView text, QStringList* afterStop) {
   PartialNameFile read = readPartly(text, afterStop);
-  if (read.stoppedBy) throw NameFileReadPartly(WyrdlingError(*read.stoppedBy), std::move(read.file));
+  if (read.stoppedBy) {
+    throw NameFileReadPartly(WyrdlingError(*read.stoppedBy, read.stoppedWhere), std::move(read.file));
+  }
   return std::move(read.file);
 }
 

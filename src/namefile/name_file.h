@@ -28,6 +28,7 @@ private:
 struct PartialNameFile {
   NameFile file;
   std::optional<ErrorNumber> stoppedBy;
+  QString stoppedWhere;  // what the error's description adds: the marker missing, the list that was full
 };
 PartialNameFile readNameFileTextPartly(QStringView text);
 

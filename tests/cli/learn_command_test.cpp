@@ -75,8 +75,8 @@ TEST(LearnCommand, NamesFromALearnedFileKeepTheExamplesJoinsAndTheWindowsListsMa
     return names.join(u' ');
   };
   // Anto and Otna join with ant and otn, which neither example holds.
-  EXPECT_EQ(everyName(learned), QStringLiteral(" An Anna Na Ot Otto To"));
-  EXPECT_EQ(everyName(windowSaved), QStringLiteral(" An Anna Anto Na Ot Otna Otto To"));
+  EXPECT_EQ(everyName(learned), QStringLiteral("An Anna Na Ot Otto To"));
+  EXPECT_EQ(everyName(windowSaved), QStringLiteral("An Anna Anto Na Ot Otna Otto To"));
 }
 
 TEST(LearnCommand, TheSameExamplesInAnyOrderGiveTheSameFile) {

@@ -62,6 +62,30 @@ TEST_F(InstalledNames, FindsASetByItsNameInAnyCaseTheUsersFirst) {
                                         "name: --list shows the sets)\n"));
 }
 
+TEST_F(InstalledNames, AMistypedSetNameSuggestsTheNearestSets) {
+  for (const char* name : {"Elves", "Dwarves", "Orcs", "Arcs"}) addSample("tiny.nam", QString::fromLatin1(name) + ".nam");
+  addUsersFile("kaon.nam", QStringLiteral("Starfarers.nam"));
+  struct Case {
+    const char* typed;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"elvs", "did you mean elves?"},       // a letter dropped
+      {"DWARFS", "did you mean dwarves?"},   // two letters changed, in any case
+      {"oecs", "did you mean orcs?"},        // a letter changed
+      {"urcs", "did you mean arcs or orcs?"},
+      {"star", "did you mean starfarers?"},  // the beginning of a name
+      {"goblins", "--list shows the sets"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const ProgramRun run = this->run({QString::fromLatin1(c.typed)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: Error #53: File not found: %1 (nor a set of that name: %2)\n")
+                           .arg(QString::fromLatin1(c.typed), QString::fromLatin1(c.hint)));
+  }
+}
+
 TEST_F(InstalledNames, ListsEachSetOnceWithItsCountsAndHeaderLine) {
   addSample("lengths.nam", QStringLiteral("Elves.nam"));
   addSample("no_stop.nam", QStringLiteral("Broken.nam"));
@@ -74,6 +98,6 @@ TEST_F(InstalledNames, ListsEachSetOnceWithItsCountsAndHeaderLine) {
             QStringLiteral("Set      First Middle   Last  Header\n"
                            "elves        1      1      1  One entry in each list\n"
                            "Tiny         1      0      2  Tiny: one first part, no middle parts, two last parts\n"
-                           "Broken  (cannot be read: Error #62: Input past end of file)\n"));
+                           "Broken  (cannot be read: Error #62: Input past end of file: missing \"[stop]\" after the last parts)\n"));
   EXPECT_EQ(run(words("--list elves")).status, 2);
 }

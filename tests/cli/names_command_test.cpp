@@ -5,6 +5,11 @@
 #include "support/qt_printing.h"
 
 #include <QTemporaryDir>
+#include <cstdio>
+#include <utility>
+#ifndef Q_OS_WIN
+#include <sys/wait.h>
+#endif
 
 #include "cli/program_run.h"
 #include "common/wyrdling_error.h"
@@ -26,7 +31,8 @@ QString coreNames(const QString& path, std::uint64_t seed, int count, LengthRang
   QString names;
   for (int accepted = 0; accepted < count;) {
     const PickedParts picked = drawer.draw(random);
-    if (!range.accepts(drawer.length(picked))) continue;
+    // The window keeps an empty join; the command line does not print it.
+    if (!range.accepts(drawer.length(picked)) || drawer.length(picked) == 0) continue;
     names += drawer.name(picked) + QLatin1Char('\n');
     ++accepted;
   }
@@ -56,16 +62,16 @@ TEST(NamesCommand, ASeedGivesTheWindowsOwnDrawsAndAnotherSeedOthers) {
 TEST(NamesCommand, TheFilterNamesAndMinMaxKeepExactlyTheirLengths) {
   struct Case {
     QStringList options;
-    int min, max;  // the lengths 0..16 of lengths.nam that pass
+    int min, max;  // the lengths 1..16 of lengths.nam that pass (an empty join is no name)
   };
   const Case cases[] = {
       {words("--filter 8-10"), 8, 10},
       {words("--filter 8-12"), 8, 12},
       {words("--filter 8+"), 8, 16},
-      {words("--filter 7-"), 0, 7},
+      {words("--filter 7-"), 1, 7},
       {words("--min 5 --max 6"), 5, 6},
       {words("--min 14"), 14, 16},
-      {words("--max 1"), 0, 1},
+      {words("--max 1"), 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
@@ -96,12 +102,12 @@ TEST(NamesCommand, AFixedPartIsInEveryNameAndTakesNoDraw) {
 }
 
 TEST(NamesCommand, ReadsWindows1252AndPrintsUtf8) {
-  // First part é, last part €: the four names in the order the lists give them.
-  const ProgramRun run = runNames(QStringList{fixture("windows1252.nam")} + words("--unique -s 2 -n 4"));
+  // First part é, last part €: the three names the lists make.
+  const ProgramRun run = runNames(QStringList{fixture("windows1252.nam")} + words("--unique -s 2 -n 3"));
   EXPECT_EQ(run.status, 0);
   QStringList names = linesOf(run.out);
   names.sort();
-  EXPECT_EQ(names, (QStringList{QString(), QStringLiteral("É"), QStringLiteral("É€"), QStringLiteral("€")}));
+  EXPECT_EQ(names, (QStringList{QStringLiteral("É"), QStringLiteral("É€"), QStringLiteral("€")}));
 }
 
 TEST(NamesCommand, ReadsANameFileFromStandardInputGivenAsDash) {
@@ -112,14 +118,14 @@ TEST(NamesCommand, ReadsANameFileFromStandardInputGivenAsDash) {
   // An empty input is a name file without its markers: the reader's own error.
   const ProgramRun empty = runNames(words("-"));
   EXPECT_EQ(empty.status, 1);
-  EXPECT_EQ(empty.err, QStringLiteral("wyrdling-names: Error #62: Input past end of file\n"));
+  EXPECT_EQ(empty.err, QStringLiteral("wyrdling-names: Error #62: Input past end of file: missing \"[first]\" after the header\n"));
 }
 
 TEST(NamesCommand, UniquePrintsEachNameOnceAndSaysWhenTheListsHoldFewer) {
-  // Ka, ri and on, each present or not: eight names, the empty one included, printed capitalised.
-  const QStringList all = {QString(),         QStringLiteral("Ka"),   QStringLiteral("Kaon"),
-                           QStringLiteral("Kari"), QStringLiteral("Karion"), QStringLiteral("On"),
-                           QStringLiteral("Ri"),   QStringLiteral("Rion")};
+  // Ka, ri and on, each present or not: seven names (the empty join is none), printed capitalised.
+  const QStringList all = {QStringLiteral("Ka"),     QStringLiteral("Kaon"), QStringLiteral("Kari"),
+                           QStringLiteral("Karion"), QStringLiteral("On"),   QStringLiteral("Ri"),
+                           QStringLiteral("Rion")};
   const ProgramRun few = runNames(QStringList{fixture("kaon.nam")} + words("-u -n 5"));
   EXPECT_EQ(few.status, 0);
   const QStringList fewNames = linesOf(few.out);
@@ -132,7 +138,7 @@ TEST(NamesCommand, UniquePrintsEachNameOnceAndSaysWhenTheListsHoldFewer) {
   QStringList names = linesOf(more.out);
   names.sort();
   EXPECT_EQ(names, all);
-  EXPECT_EQ(more.err, QStringLiteral("wyrdling-names: Only 8 distinct names can pass the filter; printed all of them.\n"));
+  EXPECT_EQ(more.err, QStringLiteral("wyrdling-names: Only 7 distinct names can pass the filter; printed all of them.\n"));
 
   // Under a filter only the passing names count: Karion alone has 6 characters or more.
   const ProgramRun filtered = runNames(QStringList{fixture("kaon.nam")} + words("-u --min 6"));
@@ -161,26 +167,53 @@ TEST(NamesCommand, PrintsTheFirstLetterInCapitalsUnlessToldToKeepTheCase) {
               QString::fromUtf8(c.first) + "x\n" + QString::fromUtf8(c.first) + "x\n");
   }
   // Drawn parts too; and with --keep-case the joins are exactly the window's.
-  QStringList names = linesOf(runNames(QStringList{fixture("kaon.nam")} + words("-u -n 8 --keep-case")).out);
+  QStringList names = linesOf(runNames(QStringList{fixture("kaon.nam")} + words("-u -n 7 --keep-case")).out);
   names.sort();
-  EXPECT_EQ(names, (QStringList{QString(), "Ka", "Kaon", "Kari", "Karion", "on", "ri", "rion"}));
+  EXPECT_EQ(names, (QStringList{"Ka", "Kaon", "Kari", "Karion", "on", "ri", "rion"}));
 }
 
 TEST(NamesCommand, UniqueCountsNamesByTheirTextNotByTheirPicks) {
-  // a or ab, then b or nothing: six combinations of picks, and ab spelled twice.
-  const QStringList all = {QString(), QStringLiteral("A"), QStringLiteral("Ab"), QStringLiteral("Abb"),
-                           QStringLiteral("B")};
-  for (const char* options : {"-u -n 6 -s 3", "-u -n 1000 -s 4", "-u -n 5 -s 5"}) {
+  // a, ab or nothing, then b or nothing: six combinations of picks, ab spelled twice, one empty.
+  const QStringList all = {QStringLiteral("A"), QStringLiteral("Ab"), QStringLiteral("Abb"), QStringLiteral("B")};
+  for (const char* options : {"-u -n 5 -s 3", "-u -n 1000 -s 4", "-u -n 4 -s 5"}) {
     SCOPED_TRACE(options);
     const ProgramRun run = runNames(QStringList{fixture("same_spelling.nam")} + words(options));
     QStringList names = linesOf(run.out);
     names.sort();
     EXPECT_EQ(names, all);
-    EXPECT_EQ(run.status, QString::fromLatin1(options).contains(QLatin1String("-n 5 ")) ? 0 : 3);
+    EXPECT_EQ(run.status, QString::fromLatin1(options).contains(QLatin1String("-n 4 ")) ? 0 : 3);
   }
   // Asking for all of them prints them at once, in an order the seed decides.
   EXPECT_EQ(runNames(QStringList{fixture("same_spelling.nam")} + words("-u -n 9 -s 1")).out,
             runNames(QStringList{fixture("same_spelling.nam")} + words("-u -n 9 -s 1")).out);
+}
+
+TEST(NamesCommand, AnEmptyJoinIsNeverPrintedNorCounted) {
+  // Each of kaon.nam's lists gives its one entry or the empty part: one candidate in eight is empty.
+  for (const char* options : {"-s 5 -n 5000", "-s 6 --filter 7- -n 5000", "-s 7 --max 3 -n 5000", "-s 8 -u -n 7"}) {
+    SCOPED_TRACE(options);
+    const ProgramRun run = runNames(QStringList{fixture("kaon.nam")} + words(options));
+    EXPECT_EQ(run.status, 0);
+    const QStringList names = linesOf(run.out);
+    EXPECT_EQ(names.size(), words(options).last().toInt());  // the count asked for
+    EXPECT_FALSE(names.contains(QString()));
+  }
+  // The figures leave it out too: 8 combinations of picks, 7 of them names.
+  const QStringList stats = linesOf(runNames(QStringList{fixture("kaon.nam")} + words("--stats")).out);
+  EXPECT_EQ(stats.value(3), QStringLiteral("Combinations that pass: 7"));
+  EXPECT_EQ(stats.value(5), QStringLiteral("Distinct names that pass: 7"));
+  // Lists that can only make the empty join make no name at all.
+  QTemporaryDir folder;
+  const QString empty = folder.filePath(QStringLiteral("empty.nam"));
+  writeBytes(empty, "\"No parts\"\r\n\"[first]\"\r\n\"[middle]\"\r\n\"\"\r\n\"[last]\"\r\n\"[stop]\"\r\n");
+  for (const char* options : {"", "-u", "--max 0"}) {
+    SCOPED_TRACE(options);
+    const ProgramRun run = runNames(QStringList{empty} + words(options));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err,
+              QStringLiteral("wyrdling-names: Error #1001: No name from these lists can pass the length filter\n"));
+  }
 }
 
 TEST(NamesCommand, StatsGiveTheFiguresWorkedOutByHand) {
@@ -280,8 +313,9 @@ TEST(NamesCommand, ErrorsCarryTheProgramsNumbersAndPrintNoNames) {
   };
   const Case cases[] = {
       {{missing}, 1, errorLine(ErrorNumber::FileNotFound, missing)},
-      {{fixture("no_stop.nam")}, 1, errorLine(ErrorNumber::InputPastEndOfFile)},
-      {{overFullPath}, 1, errorLine(ErrorNumber::ListFull)},
+      {{fixture("no_stop.nam")}, 1,
+       errorLine(ErrorNumber::InputPastEndOfFile, QStringLiteral("missing \"[stop]\" after the last parts"))},
+      {{overFullPath}, 1, errorLine(ErrorNumber::ListFull, QStringLiteral("in the first parts"))},
       {QStringList{fixture("kaon.nam")} + words("--filter 8-10"), 1,
        errorLine(ErrorNumber::FilterUnattainable)},
       // Karion has 6 characters; held to a 9-character first part, no name has 7 or fewer.
@@ -306,12 +340,53 @@ TEST(NamesCommand, ErrorsCarryTheProgramsNumbersAndPrintNoNames) {
   }
 }
 
+#ifndef Q_OS_WIN
+TEST(NamesCommand, AnOutputThatCannotBeWrittenIsAnErrorThatSaysWhy) {
+  // Through the shell, which can hand the program a full device or a closed standard output.
+  const auto failedRun = [](const QString& arguments, const char* redirection) {
+    const QByteArray command = "'" WYRDLING_NAMES_PROGRAM "' " + arguments.toUtf8() + " 2>&1 " + redirection;
+    std::FILE* pipe = ::popen(command.constData(), "r");
+    EXPECT_NE(pipe, nullptr);
+    QByteArray said;
+    char buffer[256];
+    for (std::size_t got; pipe && (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+      said.append(buffer, qsizetype(got));
+    }
+    const int status = pipe ? ::pclose(pipe) : -1;
+    return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(said));
+  };
+  const QString kaon = QStringLiteral("'%1'").arg(fixture("kaon.nam"));
+  for (const QString& arguments : {QStringLiteral("--list"), kaon + " -n 5", kaon + " --stats", kaon + " -u -n 3",
+                                   QStringLiteral("--learn '%1'").arg(fixture("examples_coast.txt"))}) {
+    SCOPED_TRACE(arguments.toStdString());
+    EXPECT_EQ(failedRun(arguments, ">/dev/full"),
+              std::pair(1, QStringLiteral("wyrdling-names: Error #61: Disk full: standard output\n")));
+    const auto [status, said] = failedRun(arguments, ">&-");
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("wyrdling-names: Error #57: Device I/O error: standard output (")))
+        << said.toStdString();
+  }
+}
+#endif
+
+TEST(NamesCommand, ABuildFindsTheBundledSetsByName) {
+  // Built beside the window program, with the bundled name files beside both.
+  const ProgramRun list = runNames({QStringLiteral("--list")});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_TRUE(list.out.contains(QStringLiteral("\nElves "))) << list.out.toStdString();
+  const ProgramRun elves = runNames(words("elves -s 1 -n 3"));
+  EXPECT_EQ(elves.status, 0);
+  EXPECT_EQ(linesOf(elves.out).size(), 3);
+}
+
 TEST(NamesCommand, HelpAndVersionGoToStandardOutput) {
   const ProgramRun version = runNames({QStringLiteral("--version")});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("wyrdling-names 3.1.5\n"));
   const ProgramRun help = runNames({QStringLiteral("--help")});
   EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: wyrdling-names [options] FILE.nam\n")))
+      << help.out.toStdString();
   for (const char* expected : {"--unique", "--stats", "--seed", "Exit status:", "3  fewer names than asked"}) {
     EXPECT_TRUE(help.out.contains(QString::fromLatin1(expected))) << expected;
   }

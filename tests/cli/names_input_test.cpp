@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #ifdef Q_OS_WIN
 #ifndef WIN32_LEAN_AND_MEAN
@@ -14,7 +15,9 @@
 #endif
 #include <windows.h>
 #else
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -108,3 +111,43 @@ TEST(NamesInput, ADeviceOrInputOverTheBoundIsANumberedError) {
   EXPECT_TRUE(oversized.err.startsWith("wyrdling-names: Error #1003: File too large")) << oversized.err.toStdString();
   EXPECT_EQ(oversized.out, QString());
 }
+
+#ifndef Q_OS_WIN
+// Symbolic links, sockets and /proc are POSIX matters.
+TEST(NamesInput, WhatIsNoFileToReadOrWriteSaysWhatItIs) {
+  QTemporaryDir folder;
+  const QString loop = folder.filePath("loop.nam");
+  ASSERT_EQ(::symlink("loop.nam", QFile::encodeName(loop).constData()), 0);
+  const QString socketPath = folder.filePath("names.socket");
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketBytes = QFile::encodeName(socketPath);
+  ASSERT_LT(socketBytes.size(), qsizetype(sizeof address.sun_path));
+  std::memcpy(address.sun_path, socketBytes.constData(), std::size_t(socketBytes.size()));
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+  struct Case {
+    QStringList arguments;
+    QString err;
+  };
+  const Case cases[] = {
+      {{loop}, QStringLiteral("Error #75: Path/File access error: %1 leads into a loop of symbolic links").arg(loop)},
+      {{socketPath}, QStringLiteral("Error #75: Path/File access error: %1 is a socket, not a file").arg(socketPath)},
+      {{folder.path()}, QStringLiteral("Error #75: Path/File access error: %1 is a folder").arg(folder.path())},
+      {{"/dev/zero"}, QStringLiteral("Error #75: Path/File access error: /dev/zero is a device, not a regular file")},
+      // Root may open a file of /proc for writing; nobody may make a new file beside it.
+      {{"--learn", "-", "-o", "/proc/version"},
+       ::geteuid() == 0
+           ? QStringLiteral("Error #75: Path/File access error: /proc/version (its folder takes no new files)")
+           : QStringLiteral("Error #70: Permission denied: /proc/version")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ProgramRun run = runNames(c.arguments, "Aldric\nBrenna\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: ") + c.err + QLatin1Char('\n'));
+  }
+  ::close(listener);
+}
+#endif

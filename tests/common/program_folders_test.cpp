@@ -147,6 +147,29 @@ TEST_F(ProgramFoldersTest, TheFirstStartCopiesTheSamplesAndNeverOverAUsersFile) 
   EXPECT_EQ(seedWorkFolder(folders), QStringList());
   EXPECT_EQ(fileBytes(native("data/Rules/Rules.nam")), "mine");
   EXPECT_FALSE(QFile::exists(native("data/Rules/Elves.nam")));
+
+  // A later version's new samples still arrive, but never over a set of the user's in another case.
+  writeBytes(bundled + "/Orcs.nam", "orcs");
+  writeBytes(bundled + "/Gnomes.nam", "gnomes");
+  writeBytes(native("data/Rules/gnomes.nam"), "my gnomes");
+  EXPECT_EQ(seedWorkFolder(folders), QStringList());
+  EXPECT_EQ(fileBytes(native("data/Rules/Orcs.nam")), "orcs");
+  EXPECT_FALSE(QFile::exists(native("data/Rules/Gnomes.nam")));
+  EXPECT_EQ(fileBytes(native("data/Rules/gnomes.nam")), "my gnomes");
+  EXPECT_FALSE(QFile::exists(native("data/Rules/Elves.nam")));
+}
+
+TEST_F(ProgramFoldersTest, AUserOfAnEarlierVersionGetsTheSamplesTheyLack) {
+  // The earlier version filled the folder once and kept no record of what it offered.
+  const QString bundled = make("prefix/share/wyrdling/Rules");
+  make("prefix/bin");
+  make("data/Rules");
+  writeBytes(bundled + "/Elves.nam", "new elves");
+  writeBytes(bundled + "/Towns.nam", "towns");
+  writeBytes(native("data/Rules/Elves.nam"), "elves as the user left them");
+  EXPECT_EQ(seedWorkFolder(ProgramFolders::forProgramIn(native("prefix/bin"), native("data"))), QStringList());
+  EXPECT_EQ(fileBytes(native("data/Rules/Towns.nam")), "towns");
+  EXPECT_EQ(fileBytes(native("data/Rules/Elves.nam")), "elves as the user left them");
 }
 
 TEST_F(ProgramFoldersTest, AnInstallWithoutSamplesStillGetsItsDataFolder) {

@@ -157,6 +157,30 @@ TEST_F(NameFileTest, AMissingStopFailsAtTheEndKeepingWhatWasReadSorted) {
   EXPECT_EQ(headerOnly.list(NamePart::First).entries(), QStringList());
 }
 
+TEST(NameFileText, AFileThatEndsEarlySaysWhichMarkerItLacks) {
+  struct Case {
+    const char* text;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"", "Input past end of file: missing \"[first]\" after the header"},
+      {"\"h\"\r\n\"[First]\"\r\n", "Input past end of file: missing \"[first]\" after the header"},
+      {"\"h\"\r\n[startstav]\r\na\r\n", "Input past end of file: missing \"[middle]\" after the first parts"},
+      {"h\r\n[first]\r\n[middle]\r\n", "Input past end of file: missing \"[last]\" after the middle parts"},
+      {"h\r\n[first]\r\n[middle]\r\n[last]\r\nz\r\n", "Input past end of file: missing \"[stop]\" after the last parts"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      readNameFileText(QString::fromLatin1(c.text));
+      ADD_FAILURE() << "read without an error";
+    } catch (const NameFileReadPartly& partly) {
+      EXPECT_EQ(partly.number(), 62);
+      EXPECT_EQ(partly.description(), QString::fromLatin1(c.description));
+    }
+  }
+}
+
 TEST_F(NameFileTest, FailuresBeforeAnythingIsReadAreNotPartialReads) {
   struct Case {
     QString path;
@@ -199,6 +223,11 @@ TEST_F(NameFileTest, ASectionPastTheListLimitEndsTheLoadClearlyWithTheLimitKept)
   bytes += "\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
   const auto [file, error] = read(bytes);
   EXPECT_EQ(error, 6);
+  try {
+    readNameFileBytes(bytes);
+  } catch (const NameFileReadPartly& partly) {
+    EXPECT_EQ(partly.description(), "Overflow: a list holds at most 32,767 entries: in the first parts");
+  }
   EXPECT_EQ(file.list(NamePart::First).count(), 32767);
   EXPECT_EQ(file.list(NamePart::First).at(0), "0");
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Unpacks the Debian package into a scratch root, checks its file list against the expected one,
-# checks that the desktop entry starts the packed program, and runs the unpacked programs as a new
-# user: wyrdling-names makes names from the unpacked samples by their sets' names, and wyrdling
-# copies the samples into the user's data folder and opens the general one.
-# Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES
+# Unpacks the Debian package into a scratch root, checks its file list against the expected one and
+# its programs' hardening, checks that the desktop entry starts the packed program, and runs the
+# unpacked programs as a new user: wyrdling-names makes names from the unpacked samples by their
+# sets' names, and wyrdling copies the samples into the user's data folder and opens the general one.
+# Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES hardened|unhardened
 set -euo pipefail
-package_dir=$1 expected_files=$2
+package_dir=$1 expected_files=$2 hardening=$3
 
 packages=("$package_dir"/wyrdling_*_amd64.deb)
 if [ ! -f "${packages[0]}" ]; then
@@ -25,6 +25,24 @@ if ! diff -u "$expected_files" <(cd "$root" && find . -type f -o -type l | sed '
   echo "the package's files differ from $expected_files (- expected, + packed)"
   exit 1
 fi
+
+# Built hardened: position-independent, full RELRO with immediate binding and stack protector, as
+# readelf sees the packed programs. (Fortified calls are lintian's to judge: a program may call no
+# function that has a fortified form.)
+for program in "$root"/usr/games/*; do
+  if [ "$hardening" != hardened ]; then
+    echo "not checked: the build was configured without its hardening"
+    break
+  fi
+  headers=$(readelf --wide --file-header --program-headers --dynamic "$program")
+  symbols=$(readelf --wide --dyn-syms "$program")
+  for feature in "Type: *DYN" "GNU_RELRO" "FLAGS.*BIND_NOW" "__stack_chk_fail"; do
+    if ! grep -q -- "$feature" <<<"$headers$symbols"; then
+      echo "$(basename "$program") is not hardened: readelf finds no $feature"
+      exit 1
+    fi
+  done
+done
 
 exec_line=$(grep '^Exec=' "$root/usr/share/applications/wyrdling.desktop")
 program=${exec_line#Exec=}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs lintian on the Debian package.
-# Usage: lint_package.sh PACKAGE_DIR
+# Runs lintian on the Debian package: no errors, no warnings, and none of its hardening tags, whatever
+# their level (some are only informational).
+# Usage: lint_package.sh PACKAGE_DIR hardened|unhardened
 set -euo pipefail
-package_dir=$1
+package_dir=$1 hardening=$2
 
 packages=("$package_dir"/wyrdling_*_amd64.deb)
 if [ ! -f "${packages[0]}" ]; then
@@ -13,5 +14,13 @@ if ! command -v lintian >/dev/null; then
   echo "skipped: lintian is not installed (scripts/setup installs it)"
   exit 77
 fi
-# Warnings and notes are shown; only errors fail.
-lintian --fail-on error --display-info "${packages[0]}"
+status=0
+report=$(lintian --fail-on error,warning --display-info "${packages[0]}") || status=$?
+[ -z "$report" ] || echo "$report"
+if [ "$hardening" != hardened ]; then
+  echo "hardening not checked: the build was configured without it"
+elif grep -q 'hardening-' <<<"$report"; then
+  echo "lintian finds the programs not hardened"
+  exit 1
+fi
+exit "$status"

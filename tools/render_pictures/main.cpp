@@ -50,7 +50,7 @@ void renderAll(const QDir& folder) {
   path = prepared(folder, "pictures/icon.ico");
   writeIco(icon, path);
   report(path);
-  for (int size : {32, 48, 64, 128, 256}) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     writePng(emblem(size), folder, QString("icons/hicolor/%1x%1/apps/wyrdling.png").arg(size));
   }
 }
