@@ -170,6 +170,13 @@ bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, co
   ScratchFile copy(folderOf(target), nameOf(target), "saving", earlier ? 0600 : 0666);
   if (copy.fd() < 0) {
     if (earlier && deniedHere(errno)) return false;
+    // The folder is there, yet a new name in it is "not found": a folder such as /proc, which takes
+    // no new files.
+    struct stat folder {};
+    if (errno == ENOENT && ::stat(folderOf(target).constData(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
+      throw WyrdlingError(ErrorNumber::PathFileAccessError,
+                          QStringLiteral("%1 (its folder takes no new files)").arg(shownPath(path)));
+    }
     throw errnoError(errno, path);
   }
   if (earlier) {
