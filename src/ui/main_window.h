@@ -84,6 +84,9 @@ protected:
 private:
   void createControls();
   void createMenus();
+  // Whether every text shows whole: the headings, a line in each entry box, the button's caption
+  // and a whole batch of names.
+  bool textsFit() const;
   void showSession();
   void changeFilter(LengthFilter clicked);
   void addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii);

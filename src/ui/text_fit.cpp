@@ -1,6 +1,5 @@
-#include "ui/font_fit.h"
+#include "ui/text_fit.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,23 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
-#include <algorithm>
-#include <functional>
 
 namespace {
-
-// Below this the text would be too small to read; it is then left to be cut off.
-constexpr qreal kSmallestPointSize = 6.0;
-
-template <typename Widget>
-void shrinkToFit(const QList<Widget*>& widgets, QFont font, const std::function<bool(const Widget*)>& fits) {
-  if (widgets.isEmpty()) return;
-  for (qreal size = font.pointSizeF(); size >= kSmallestPointSize; size -= 0.5) {
-    font.setPointSizeF(size);
-    for (Widget* widget : widgets) widget->setFont(font);
-    if (std::all_of(widgets.begin(), widgets.end(), fits)) return;
-  }
-}
 
 QString withoutAccessKeyMarks(QString caption) {
   caption.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
@@ -35,11 +19,12 @@ QString withoutAccessKeyMarks(QString caption) {
 
 bool labelTextFits(const QLabel* label) {
   if (label->heightForWidth(label->width()) > label->height()) return false;
-  // A word wider than the label cannot wrap and would be cut at the right.
-  const QFontMetrics metrics(label->font());
-  const QStringList words = label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-  return std::all_of(words.begin(), words.end(),
-                     [&](const QString& word) { return metrics.horizontalAdvance(word) <= label->width(); });
+  // The lines as the label breaks them: a word wider than the label cannot wrap and would be cut at
+  // the right, down to a fraction of a pixel.
+  const QRect contents = label->contentsRect();
+  const QRect needed = QFontMetrics(label->font())
+                           .boundingRect(contents, Qt::TextWordWrap | label->alignment(), label->text());
+  return needed.right() <= contents.right() && needed.height() <= contents.height();
 }
 
 bool buttonCaptionFits(const QPushButton* button) {
@@ -57,22 +42,3 @@ bool linesFit(const QPlainTextEdit* box, int lines) {
 }
 
 bool entryTextFits(const QLineEdit* box) { return box->sizeHint().height() <= box->height(); }
-
-void fitLabelFont(const QList<QLabel*>& labels) {
-  if (labels.isEmpty()) return;
-  shrinkToFit<QLabel>(labels, QApplication::font(labels.first()), labelTextFits);
-}
-
-void fitButtonFont(QPushButton* button) {
-  shrinkToFit<QPushButton>({button}, button->font(), buttonCaptionFits);
-}
-
-void fitLinesFont(QPlainTextEdit* box, int lines) {
-  shrinkToFit<QPlainTextEdit>({box}, QApplication::font(box),
-                              [lines](const QPlainTextEdit* fitted) { return linesFit(fitted, lines); });
-}
-
-void fitEntryFont(const QList<QLineEdit*>& boxes) {
-  if (boxes.isEmpty()) return;
-  shrinkToFit<QLineEdit>(boxes, QApplication::font(boxes.first()), entryTextFits);
-}

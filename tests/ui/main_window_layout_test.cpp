@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, ActivationRunsAfterAnotherProgramWindowButNotAfterADialog
   EXPECT_EQ(control<EntryBox>("txtFirst")->text(), "typed");
 
   // Another window of the program becomes active, then the main window again.
-  auto* other = new FormWindow("frmOther", QSize(50, 50), QString());
+  auto* other = new FormWindow("frmOther", QSize(750, 750), QString());
   other->show();
   activate(other);
   activate(window);
