@@ -66,6 +66,13 @@ QMenu* menu(QMenuBar* bar, const QString& name, const QString& caption) {
   return added;
 }
 
+// The desktop's own keys for a standard command; where it has none (a plain X11 desktop has none for
+// Save As, Windows none for Exit), the keys most desktops use.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySequence& common) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+  return keys.isEmpty() ? QList<QKeySequence>{common} : keys;
+}
+
 QAction* item(QMenu* menu, const QString& name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -137,6 +144,15 @@ void frmWyrdling::createMenus() {
   mnuHelpAbout = item(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
   mnuAboutHelp = item(help, QStringLiteral("mnuAboutHelp"), QStringLiteral("&Information"));
   mnuAboutRegister = item(help, QStringLiteral("mnuAboutRegister"), QStringLiteral("&Register"));
+
+  // Keys for the commands, which the menus show beside the captions.
+  mnuFileNew->setShortcuts(standardKeys(QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))));
+  mnuFileOpen->setShortcuts(standardKeys(QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))));
+  mnuFileSave->setShortcuts(standardKeys(QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))));
+  mnuFileSaveAs->setShortcuts(standardKeys(QKeySequence::SaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
+  mnuFileExit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))));
+  mnuGenerate->setShortcut(QKeySequence(Qt::Key_F5));
+  mnuAboutHelp->setShortcuts(standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
 
   setMenuBar(menuBar);
 }
