@@ -44,7 +44,7 @@ void frmSplash::Form_Load() {
   lblCompany->setText(distributor::kCompanyName);
   lblCopyright->setText(QString());
   lblWarning->setText(warningText());
-  growToFit([this] { return textsFit({lblWarning, lblCompany, lblCopyright}, {}); });
+  growToFit([this] { return textsFit({lblWarning}, {}); });
   // These three size themselves to their text, wide enough also for letters that reach past their
   // advance, as the decorative title's do.
   for (QLabel* label : {lblProductName, lblPlatform, lblVersion}) {

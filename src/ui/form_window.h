@@ -46,7 +46,8 @@ protected:
   virtual void Form_Activate() {}
 
   // Grows the window in small steps, keeping its proportions, until fits() holds: a large desktop
-  // font is given room rather than drawn smaller.
+  // font is given room rather than drawn smaller. fits() looks at the texts in the desktop font only;
+  // a named face grows with the window and so gains nothing from growing it.
   void growToFit(const std::function<bool()>& fits);
 
   bool event(QEvent* event) override;

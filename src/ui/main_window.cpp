@@ -111,11 +111,8 @@ void frmWyrdling::Form_Activate() {
 }
 
 bool frmWyrdling::textsFit() const {
-  const QLabel* headings[] = {lblFirst, lblMid, lblLast};
   const EntryBox* entries[] = {txtFirst, txtMid, txtLast};
-  return std::all_of(std::begin(headings), std::end(headings), labelTextFits) &&
-         std::all_of(std::begin(entries), std::end(entries), entryTextFits) && buttonCaptionFits(cmdGenerate) &&
-         linesFit(txtGenName, kBatchSize);
+  return std::all_of(std::begin(entries), std::end(entries), entryTextFits) && linesFit(txtGenName, kBatchSize);
 }
 
 void frmWyrdling::GenerateNames() { session_.GenerateNames(); }

@@ -84,8 +84,8 @@ protected:
 private:
   void createControls();
   void createMenus();
-  // Whether every text shows whole: the headings, a line in each entry box, the button's caption
-  // and a whole batch of names.
+  // Whether the desktop font has room: a line in each entry box and a whole batch of names. The
+  // headings and the button have faces of their own, which grow with the window.
   bool textsFit() const;
   void showSession();
   void changeFilter(LengthFilter clicked);

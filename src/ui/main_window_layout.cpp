@@ -16,7 +16,7 @@
 namespace {
 
 // The output box's margin around its text, in pixels.
-constexpr int kBatchMargin = 3;
+constexpr int kBatchMargin = 2;
 
 // White text on black, by palette rather than style sheet so the scroll bars keep the desktop's look.
 void paintWhiteOnBlack(QWidget* box) {

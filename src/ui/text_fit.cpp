@@ -1,12 +1,14 @@
 #include "ui/text_fit.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <cmath>
 
 namespace {
 
@@ -34,11 +36,12 @@ bool buttonCaptionFits(const QPushButton* button) {
 }
 
 bool linesFit(const QPlainTextEdit* box, int lines) {
-  const QFontMetrics metrics(box->font());
+  // The box gives each line whole pixels: the font's line spacing rounded up.
+  const qreal lineHeight = std::ceil(QFontMetricsF(box->font()).lineSpacing());
   const qreal margin = box->document()->documentMargin();
   // The frame's inside rather than the viewport: a hidden box has not laid out its viewport yet. The
   // box counts a last line that reaches its bottom pixel as cut off, hence one pixel more.
-  return lines * metrics.lineSpacing() + 2 * margin + 1 <= box->contentsRect().height();
+  return lines * lineHeight + 2 * margin + 1 <= box->contentsRect().height();
 }
 
 bool entryTextFits(const QLineEdit* box) { return box->sizeHint().height() <= box->height(); }

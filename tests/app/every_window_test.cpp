@@ -166,8 +166,11 @@ TEST_P(FitTest, NoTextIsSmallerThanTheDesktopFontAndNamedFacesGrowWithTheWindow)
   for (const FormWindow* window : windows.all()) {
     SCOPED_TRACE(window->objectName().toStdString());
     const qreal growth = growthOf(window);
-    // Pixels are whole, so a window may come out up to a pixel smaller than its exact growth.
-    EXPECT_GE(growth, std::max(1.0, desktopPoints / 9) - 0.01);
+    // Pixels are whole, so a window may come out up to a pixel smaller than its exact growth. Beyond
+    // the font's own scale a window grows only as far as its texts need.
+    const qreal fontScale = std::max(1.0, desktopPoints / 9);
+    EXPECT_GE(growth, fontScale - 0.01);
+    EXPECT_LE(growth, fontScale * 1.2);
     for (QWidget* control : controlsOf(window)) {
       SCOPED_TRACE(nameOf(control));
       const qreal points = QFontInfo(control->font()).pointSizeF();

@@ -32,7 +32,10 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAndTabRunsInItsOrder) {
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
+  // With the 9-point font the tests run with, showing the window needs no more room.
   showAndActivate();
+  EXPECT_EQ(window->clientArea()->size(), QSize(426, 457));
+  EXPECT_EQ(control<QWidget>("txtGenName")->geometry(), QRect(296, 160, 121, 290));
   const QStringList order = {"txtFirst", "txtMid", "txtLast", "lstFirst", "lstMid",
                              "lstLast", "cmdGenerate", "txtHeader", "txtGenName", "txtFirst"};
   control<EntryBox>("txtFirst")->setFocus();

@@ -40,7 +40,7 @@ void frmAbout::Form_Load() {
   lblTitle->setText(program_info::kTitle);
   lblDescription->setText(aboutDescription());
   lblWarning->setText(warningText());
-  growToFit([this] { return textsFit({lblTitle, lblVersion, lblDescription, lblWarning}, {cmdOK, cmdSysInfo}); });
+  growToFit([this] { return textsFit({lblVersion, lblDescription, lblWarning}, {cmdOK, cmdSysInfo}); });
 }
 
 void frmAbout::cmdOK_Click() { close(); }
