@@ -11,11 +11,9 @@
 #include "common/program_info.h"
 #include "fonts.h"
 #include "ui/main_window.h"
-#include "ui/font_fit.h"
-#include "ui/twips.h"
 
 frmSplash::frmSplash(std::function<frmWyrdling&()> mainWindow, int showMilliseconds)
-    : FormWindow(QStringLiteral("frmSplash"), twipsSize(8970, 5520), QStringLiteral(":/pictures/splash.png"), nullptr,
+    : FormWindow(QStringLiteral("frmSplash"), QSize(8970, 5520), QStringLiteral(":/pictures/splash.png"), nullptr,
                  Qt::SplashScreen | Qt::FramelessWindowHint),
       mainWindow_(std::move(mainWindow)),
       showMilliseconds_(showMilliseconds) {
@@ -24,15 +22,14 @@ frmSplash::frmSplash(std::function<frmWyrdling&()> mainWindow, int showMilliseco
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 
-  QWidget* area = clientArea();
-  // Every label but the warning keeps to one line in its own font.
-  auto oneLineLabel = [area](const QString& name, int left, int top, int width, int height, const QFont& font) {
-    QLabel* label = addLabel(area, name, left, top, width, height);
-    label->setFont(font);
+  // Every label but the warning keeps to one line in its own face, which grows with the window.
+  auto oneLineLabel = [this](const QString& name, int left, int top, int width, int height, const QFont& font) {
+    QLabel* label = addLabel(*this, name, left, top, width, height);
+    setNamedFont(label, font);
     label->setWordWrap(false);
     return label;
   };
-  lblWarning = addLabel(area, QStringLiteral("lblWarning"), 240, 3480, 4095, 1815);
+  lblWarning = addLabel(*this, QStringLiteral("lblWarning"), 240, 3480, 4095, 1815);
   lblProductName = oneLineLabel(QStringLiteral("lblProductName"), 1560, 660, 1785, 360, dragonwickFont(18, QFont::Bold));
   lblPlatform = oneLineLabel(QStringLiteral("lblPlatform"), 6360, 4140, 720, 240, arialFont(9.75));
   lblVersion = oneLineLabel(QStringLiteral("lblVersion"), 6360, 4500, 660, 240, arialFont(9.75));
@@ -47,6 +44,7 @@ void frmSplash::Form_Load() {
   lblCompany->setText(distributor::kCompanyName);
   lblCopyright->setText(QString());
   lblWarning->setText(warningText());
+  growToFit([this] { return textsFit({lblWarning}, {}); });
   // These three size themselves to their text, wide enough also for letters that reach past their
   // advance, as the decorative title's do.
   for (QLabel* label : {lblProductName, lblPlatform, lblVersion}) {
@@ -54,7 +52,6 @@ void frmSplash::Form_Load() {
     const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
     label->resize(std::max(label->width(), ink.right() + 1), label->height());
   }
-  fitLabelFont({lblWarning});
 
   mainWindow_();  // loads the main window, hidden: the last name file and a first batch are ready
 }

@@ -6,14 +6,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 #include "common/program_info.h"
 #include "common/wyrdling_error.h"
 #include "ui/entry_box.h"
-#include "ui/font_fit.h"
 #include "ui/part_list_box.h"
 #include "ui/text_box.h"
-#include "ui/twips.h"
+#include "ui/text_fit.h"
 #include "ui/user_dialogs.h"
 
 namespace {
@@ -30,7 +31,7 @@ QString filterDescription(LengthFilter filter) {
 }  // namespace
 
 frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& workFolder, QWidget* parent)
-    : FormWindow(QStringLiteral("frmWyrdling"), twipsSize(6390, 6855), QStringLiteral(":/pictures/main.gif"), parent,
+    : FormWindow(QStringLiteral("frmWyrdling"), QSize(6390, 6855), QStringLiteral(":/pictures/main.gif"), parent,
                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
@@ -98,7 +99,6 @@ void frmWyrdling::showSession() {
 
 void frmWyrdling::Form_Activate() {
   cmdGenerate->setText(QStringLiteral("&Generate Names"));
-  fitButtonFont(cmdGenerate);
   lblFirst->setText(QStringLiteral("First"));
   lblMid->setText(QStringLiteral("Middle"));
   lblLast->setText(QStringLiteral("Last"));
@@ -107,6 +107,12 @@ void frmWyrdling::Form_Activate() {
   txtMid->setText(QString());
   CommonDialog1.CancelError = true;
   CommonDialog1.Filter = kDialogFilter;
+  growToFit([this] { return textsFit(); });
+}
+
+bool frmWyrdling::textsFit() const {
+  const EntryBox* entries[] = {txtFirst, txtMid, txtLast};
+  return std::all_of(std::begin(entries), std::end(entries), entryTextFits) && linesFit(txtGenName, kBatchSize);
 }
 
 void frmWyrdling::GenerateNames() { session_.GenerateNames(); }

@@ -84,6 +84,9 @@ protected:
 private:
   void createControls();
   void createMenus();
+  // Whether the desktop font has room: a line in each entry box and a whole batch of names. The
+  // headings and the button have faces of their own, which grow with the window.
+  bool textsFit() const;
   void showSession();
   void changeFilter(LengthFilter clicked);
   void addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii);

@@ -4,20 +4,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "fonts.h"
 #include "ui/entry_box.h"
-#include "ui/font_fit.h"
 #include "ui/main_window.h"
 #include "ui/part_list_box.h"
 #include "ui/part_list_model.h"
 #include "ui/text_box.h"
-#include "ui/twips.h"
 
 namespace {
 
-// Output names a batch holds; the output box shows them all without scrolling.
-constexpr int kBatchLines = 20;
+// The output box's margin around its text, in pixels.
+constexpr int kBatchMargin = 2;
 
 // White text on black, by palette rather than style sheet so the scroll bars keep the desktop's look.
 void paintWhiteOnBlack(QWidget* box) {
@@ -27,32 +26,35 @@ void paintWhiteOnBlack(QWidget* box) {
   box->setPalette(colours);
 }
 
+// Names a control of the client area and puts it in its place; geometry in twips.
 template <typename Widget>
-Widget* place(Widget* widget, const QString& name, QRect geometry, const QString& accessibleName) {
+Widget* placed(FormWindow& window, Widget* widget, const QString& name, QRect twips, const QString& accessibleName) {
   widget->setObjectName(name);
-  widget->setGeometry(geometry);
+  window.place(widget, twips);
   widget->setAccessibleName(accessibleName);
   return widget;
 }
 
-EntryBox* entryBox(QWidget* parent, const QString& name, int left, const QString& accessibleName) {
-  auto* box = place(new EntryBox(name, parent), name, twipsRect(left, 1920, 1215, 375), accessibleName);
+EntryBox* entryBox(FormWindow& window, const QString& name, int left, const QString& accessibleName) {
+  auto* box = placed(window, new EntryBox(name, window.clientArea()), name, QRect(left, 1920, 1215, 375),
+                     accessibleName);
   paintWhiteOnBlack(box);
   return box;
 }
 
-PartListBox* listBox(QWidget* parent, const QString& name, int left, NameDocument& document, NamePart part,
+PartListBox* listBox(FormWindow& window, const QString& name, int left, NameDocument& document, NamePart part,
                      const QString& accessibleName) {
-  auto* list = place(new PartListBox(parent), name, twipsRect(left, 2400, 1215, 4350), accessibleName);
+  auto* list = placed(window, new PartListBox(window.clientArea()), name, QRect(left, 2400, 1215, 4350),
+                      accessibleName);
   list->setModel(new PartListModel(document, part, list));
   paintWhiteOnBlack(list);
   return list;
 }
 
-QLabel* heading(QWidget* parent, const QString& name, int left, const QString& caption) {
-  auto* label = place(new QLabel(caption, parent), name, twipsRect(left, 1560, 1215, 255), QString());
+QLabel* heading(FormWindow& window, const QString& name, int left, const QString& caption) {
+  auto* label = placed(window, new QLabel(caption, window.clientArea()), name, QRect(left, 1560, 1215, 255), QString());
   label->setAlignment(Qt::AlignCenter);
-  label->setFont(timesNewRomanFont(12, QFont::Bold));
+  window.setNamedFont(label, timesNewRomanFont(12, QFont::Bold));
   label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   label->setAttribute(Qt::WA_TranslucentBackground);
   return label;
@@ -64,6 +66,13 @@ QMenu* menu(QMenuBar* bar, const QString& name, const QString& caption) {
   return added;
 }
 
+// The desktop's own keys for a standard command; where it has none (a plain X11 desktop has none for
+// Save As, Windows none for Exit), the keys most desktops use.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey command, const QKeySequence& common) {
+  const QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+  return keys.isEmpty() ? QList<QKeySequence>{common} : keys;
+}
+
 QAction* item(QMenu* menu, const QString& name, const QString& caption) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
@@ -73,39 +82,38 @@ QAction* item(QMenu* menu, const QString& name, const QString& caption) {
 }  // namespace
 
 void frmWyrdling::createControls() {
-  QWidget* client = clientArea();
-  txtFirst = entryBox(client, QStringLiteral("txtFirst"), 120, QStringLiteral("First"));
-  txtMid = entryBox(client, QStringLiteral("txtMid"), 1560, QStringLiteral("Middle"));
-  txtLast = entryBox(client, QStringLiteral("txtLast"), 3000, QStringLiteral("Last"));
+  txtFirst = entryBox(*this, QStringLiteral("txtFirst"), 120, QStringLiteral("First"));
+  txtMid = entryBox(*this, QStringLiteral("txtMid"), 1560, QStringLiteral("Middle"));
+  txtLast = entryBox(*this, QStringLiteral("txtLast"), 3000, QStringLiteral("Last"));
   NameDocument& document = session_.document();
-  lstFirst = listBox(client, QStringLiteral("lstFirst"), 120, document, NamePart::First, QStringLiteral("First"));
-  lstMid = listBox(client, QStringLiteral("lstMid"), 1560, document, NamePart::Middle, QStringLiteral("Middle"));
-  lstLast = listBox(client, QStringLiteral("lstLast"), 3000, document, NamePart::Last, QStringLiteral("Last"));
+  lstFirst = listBox(*this, QStringLiteral("lstFirst"), 120, document, NamePart::First, QStringLiteral("First"));
+  lstMid = listBox(*this, QStringLiteral("lstMid"), 1560, document, NamePart::Middle, QStringLiteral("Middle"));
+  lstLast = listBox(*this, QStringLiteral("lstLast"), 3000, document, NamePart::Last, QStringLiteral("Last"));
 
-  cmdGenerate = place(new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),
-                      twipsRect(4440, 1920, 1815, 375), QString());
-  cmdGenerate->setFont(timesNewRomanFont(9.75));
+  QWidget* client = clientArea();
+  cmdGenerate = placed(*this, new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),
+                       QRect(4440, 1920, 1815, 375), QString());
+  setNamedFont(cmdGenerate, timesNewRomanFont(9.75));
   // Enter presses the button while it has the focus; outside a dialog this makes it no default button.
   cmdGenerate->setAutoDefault(true);
 
-  lblFirst = heading(client, QStringLiteral("lblFirst"), 120, QStringLiteral("First"));
-  lblMid = heading(client, QStringLiteral("lblMid"), 1560, QStringLiteral("Middle"));
-  lblLast = heading(client, QStringLiteral("lblLast"), 3000, QStringLiteral("Last"));
+  lblFirst = heading(*this, QStringLiteral("lblFirst"), 120, QStringLiteral("First"));
+  lblMid = heading(*this, QStringLiteral("lblMid"), 1560, QStringLiteral("Middle"));
+  lblLast = heading(*this, QStringLiteral("lblLast"), 3000, QStringLiteral("Last"));
 
-  txtHeader = place(new TextBox(client), QStringLiteral("txtHeader"), twipsRect(120, 120, 6135, 1335),
-                    QStringLiteral("Header"));
+  txtHeader = placed(*this, new TextBox(client), QStringLiteral("txtHeader"), QRect(120, 120, 6135, 1335),
+                     QStringLiteral("Header"));
   txtHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   paintWhiteOnBlack(txtHeader);
 
-  txtGenName = place(new TextBox(client), QStringLiteral("txtGenName"), twipsRect(4440, 2400, 1815, 4350),
-                     QStringLiteral("Names"));
+  txtGenName = placed(*this, new TextBox(client), QStringLiteral("txtGenName"), QRect(4440, 2400, 1815, 4350),
+                      QStringLiteral("Names"));
   txtGenName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtGenName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A narrower margin than the box's own leaves room for the whole batch in the desktop's font.
+  txtGenName->document()->setDocumentMargin(kBatchMargin);
   paintWhiteOnBlack(txtGenName);
-
-  fitEntryFont({txtFirst, txtMid, txtLast});
-  fitLinesFont(txtGenName, kBatchLines);
 
   // Labels take no focus, so Tab runs through the boxes, lists and button in this order.
   QWidget* order[] = {txtFirst, txtMid, txtLast, lstFirst, lstMid, lstLast, cmdGenerate, txtHeader, txtGenName};
@@ -136,6 +144,15 @@ void frmWyrdling::createMenus() {
   mnuHelpAbout = item(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
   mnuAboutHelp = item(help, QStringLiteral("mnuAboutHelp"), QStringLiteral("&Information"));
   mnuAboutRegister = item(help, QStringLiteral("mnuAboutRegister"), QStringLiteral("&Register"));
+
+  // Keys for the commands, which the menus show beside the captions.
+  mnuFileNew->setShortcuts(standardKeys(QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))));
+  mnuFileOpen->setShortcuts(standardKeys(QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))));
+  mnuFileSave->setShortcuts(standardKeys(QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))));
+  mnuFileSaveAs->setShortcuts(standardKeys(QKeySequence::SaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
+  mnuFileExit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))));
+  mnuGenerate->setShortcut(QKeySequence(Qt::Key_F5));
+  mnuAboutHelp->setShortcuts(standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
 
   setMenuBar(menuBar);
 }

@@ -1,19 +1,26 @@
-// Rules that hold for every control of every window: a screen reader reads what each shows, and
-// every text fits its control at the default fonts desktops use (9 to 12 points).
+// Rules that hold for every control of every window: a screen reader reads what each shows, and at
+// the default fonts desktops use (9 to 16 points) every text fits its control whole, none is drawn
+// smaller than the desktop's font, and the window keeps its layout's proportions.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
+#include "namefile/name_file.h"
 #include "program_windows.h"
 #include "support/qt_printing.h"
 
@@ -77,7 +84,42 @@ TEST(EveryWindow, ScreenReadersReadWhatEachControlShows) {
   EXPECT_GT(checked, 20);
 }
 
-// Each text fits its control whole at this default font size.
+// The faces and sizes the layouts name, each at its size as laid out.
+struct NamedFace {
+  const char* window;
+  const char* control;
+  qreal points;
+};
+
+const NamedFace kNamedFaces[] = {
+    {"frmSplash", "lblProductName", 18},  {"frmSplash", "lblPlatform", 9.75}, {"frmSplash", "lblVersion", 9.75},
+    {"frmSplash", "lblCompany", 8.25},    {"frmSplash", "lblCopyright", 8.25}, {"frmWyrdling", "lblFirst", 12},
+    {"frmWyrdling", "lblMid", 12},        {"frmWyrdling", "lblLast", 12},      {"frmWyrdling", "cmdGenerate", 9.75},
+    {"frmAbout", "lblTitle", 14.25},
+};
+
+const NamedFace* namedFace(const QWidget* control) {
+  for (const NamedFace& face : kNamedFaces) {
+    if (control->window()->objectName() == QLatin1String(face.window) &&
+        control->objectName() == QLatin1String(face.control)) {
+      return &face;
+    }
+  }
+  return nullptr;
+}
+
+// How many times larger than its layout a window is drawn: its width against its width in twips.
+qreal growthOf(const FormWindow* window) {
+  const std::pair<const char*, int> layoutWidths[] = {
+      {"frmSplash", 8970}, {"frmWyrdling", 6390}, {"frmAbout", 5730}, {"frmHelp", 7365}, {"frmRegister", 6030}};
+  for (const auto& [name, twips] : layoutWidths) {
+    if (window->objectName() == QLatin1String(name)) return window->clientArea()->width() * 15.0 / twips;
+  }
+  ADD_FAILURE() << "no layout width for " << window->objectName().toStdString();
+  return 0;
+}
+
+// The windows at this default font size.
 class FitTest : public testing::TestWithParam<qreal> {
 protected:
   void SetUp() override {
@@ -116,6 +158,31 @@ TEST_P(FitTest, EveryTextFitsItsControl) {
   }
 }
 
+// A large desktop font is read at its own size: the window grows instead, and the faces the layout
+// names grow with it.
+TEST_P(FitTest, NoTextIsSmallerThanTheDesktopFontAndNamedFacesGrowWithTheWindow) {
+  const qreal desktopPoints = QApplication::font().pointSizeF();
+  ProgramWindows windows;
+  for (const FormWindow* window : windows.all()) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const qreal growth = growthOf(window);
+    // Pixels are whole, so a window may come out up to a pixel smaller than its exact growth. Beyond
+    // the font's own scale a window grows only as far as its texts need.
+    const qreal fontScale = std::max(1.0, desktopPoints / 9);
+    EXPECT_GE(growth, fontScale - 0.01);
+    EXPECT_LE(growth, fontScale * 1.2);
+    for (QWidget* control : controlsOf(window)) {
+      SCOPED_TRACE(nameOf(control));
+      const qreal points = QFontInfo(control->font()).pointSizeF();
+      if (const NamedFace* face = namedFace(control)) {
+        EXPECT_NEAR(control->font().pointSizeF() / face->points, growth, 0.01);
+      } else {
+        EXPECT_DOUBLE_EQ(points, QFontInfo(QApplication::font()).pointSizeF());
+      }
+    }
+  }
+}
+
 // The output box shows a whole batch: the last of 20 names stands clear of the bottom edge.
 TEST_P(FitTest, TheOutputBoxShowsTwentyNamesWhole) {
   ProgramWindows windows;
@@ -132,6 +199,32 @@ TEST_P(FitTest, TheOutputBoxShowsTwentyNamesWhole) {
   EXPECT_EQ(output->verticalScrollBar()->maximum(), 0) << "the box can scroll, so a name is hidden";
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultFontSizes, FitTest, testing::Values(9.0, 10.0, 11.0, 12.0));
+// Every part of the bundled name files shows whole in its list, beside the list's scroll bar.
+TEST_P(FitTest, BundledPartsShowWholeInTheLists) {
+  QStringList parts;
+  const QDir rules(QStringLiteral(WYRDLING_RULES_DIR));
+  for (const QString& name : rules.entryList({QStringLiteral("*.nam")}, QDir::Files)) {
+    const NameFile file = readNameFile(rules.filePath(name));
+    for (const NamePart part : kNameParts) parts << file.list(part).entries();
+  }
+  ASSERT_GT(parts.size(), 100);
+
+  ProgramWindows windows;
+  auto* main = static_cast<frmWyrdling*>(windows.all()[1]);
+  for (const NamePart part : kNameParts) main->document().setEntries(part, parts);
+  for (const char* name : {"lstFirst", "lstMid", "lstLast"}) {
+    auto* list = main->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+    ASSERT_NE(list, nullptr) << name;
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); })) << name;
+    // An entry's text keeps the style's margin on either side.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const QFontMetrics metrics(list->font());
+    for (const QString& part : parts) {
+      EXPECT_LE(metrics.horizontalAdvance(part) + margins, list->viewport()->width()) << name << " " << part.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultFontSizes, FitTest, testing::Values(9.0, 10.0, 11.0, 12.0, 14.0, 16.0));
 
 }  // namespace

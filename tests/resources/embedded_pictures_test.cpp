@@ -39,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EmbeddedPicture{":/pictures/about.png", "png", {382, 237}},
                       EmbeddedPicture{":/pictures/information.png", "png", {491, 443}},
                       EmbeddedPicture{":/pictures/register.png", "png", {402, 246}},
+                      // Each background at twice its size, for screens with two device pixels to a pixel.
+                      EmbeddedPicture{":/pictures/main@2x.gif", "gif", {1600, 1200}},
+                      EmbeddedPicture{":/pictures/splash@2x.png", "png", {1200, 740}},
+                      EmbeddedPicture{":/pictures/about@2x.png", "png", {764, 474}},
+                      EmbeddedPicture{":/pictures/information@2x.png", "png", {982, 886}},
+                      EmbeddedPicture{":/pictures/register@2x.png", "png", {804, 492}},
                       EmbeddedPicture{":/pictures/icon.png", "png", {32, 32}},
                       EmbeddedPicture{":/pictures/icon.ico", "ico", {32, 32}}));
 
@@ -46,14 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
 // descriptor: signature, width, height, then a packed byte whose top bit says a global palette
 // follows and whose low three bits n give its size, 2^(n+1) entries.
 TEST(MainPicture, IsGif89aWithAPaletteOf256Colours) {
-  QFile file(":/pictures/main.gif");
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray header = file.read(13);
-  ASSERT_EQ(header.size(), 13);
-  EXPECT_EQ(header.left(6).toStdString(), "GIF89a");
-  const auto packed = static_cast<unsigned char>(header[10]);
-  EXPECT_TRUE(packed & 0x80) << "no global palette";
-  EXPECT_EQ(2 << (packed & 0x07), 256);
+  for (const char* path : {":/pictures/main.gif", ":/pictures/main@2x.gif"}) {
+    QFile file(QString::fromLatin1(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    const QByteArray header = file.read(13);
+    ASSERT_EQ(header.size(), 13) << path;
+    EXPECT_EQ(header.left(6).toStdString(), "GIF89a") << path;
+    const auto packed = static_cast<unsigned char>(header[10]);
+    EXPECT_TRUE(packed & 0x80) << path << ": no global palette";
+    EXPECT_EQ(2 << (packed & 0x07), 256) << path;
+  }
 }
 
 TEST(WindowIcon, HasAtMostSixteenColours) {

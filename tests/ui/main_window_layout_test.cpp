@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "ui/main_window_fixture.h"
 
@@ -31,7 +32,10 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAndTabRunsInItsOrder) {
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
+  // With the 9-point font the tests run with, showing the window needs no more room.
   showAndActivate();
+  EXPECT_EQ(window->clientArea()->size(), QSize(426, 457));
+  EXPECT_EQ(control<QWidget>("txtGenName")->geometry(), QRect(296, 160, 121, 290));
   const QStringList order = {"txtFirst", "txtMid", "txtLast", "lstFirst", "lstMid",
                              "lstLast", "cmdGenerate", "txtHeader", "txtGenName", "txtFirst"};
   control<EntryBox>("txtFirst")->setFocus();
@@ -43,27 +47,58 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAndTabRunsInItsOrder) {
   EXPECT_EQ(visited, order);
 }
 
-TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithExactCaptionsAndNoMarks) {
+TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithExactCaptionsKeysAndNoMarks) {
+  // Caption, then the keys the menu shows beside it: the desktop's own where it has them (these are
+  // the keys where it has none for Save As and Exit).
   const QStringList expected = {
       "mnuFile &File",
-      "  mnuFileNew &New", "  mnuFileOpen &Open", "  mnuFileSave &Save ", "  mnuFileSaveAs Sa&ve As",
-      "  mnuFileExit E&xit", "  mnuSep1 -", "  mnuGenerate &Generate Names",
+      "  mnuFileNew &New Ctrl+N", "  mnuFileOpen &Open Ctrl+O", "  mnuFileSave &Save  Ctrl+S",
+      "  mnuFileSaveAs Sa&ve As Ctrl+Shift+S", "  mnuFileExit E&xit Ctrl+Q", "  mnuSep1 -",
+      "  mnuGenerate &Generate Names F5",
       "mnuSettings Se&ttings",
       "  mnuSettingsLess8 &< 8 Char", "  mnuSettingsGr8 &> 8 Char", "  mnuSettings8_10 8 > 1&0 Char",
       "  mnuSettings8_12 8 > 1&2 Char",
       "mnuHelp &Help",
-      "  mnuHelpAbout &About", "  mnuAboutHelp &Information", "  mnuAboutRegister &Register",
+      "  mnuHelpAbout &About", "  mnuAboutHelp &Information F1", "  mnuAboutRegister &Register",
   };
   QStringList tree;
   for (QAction* top : control<QMenuBar>("menuBar")->actions()) {
     tree << top->menu()->objectName() + " " + top->text();
     for (QAction* item : top->menu()->actions()) {
-      tree << "  " + item->objectName() + " " + (item->isSeparator() ? QStringLiteral("-") : item->text());
+      QString line = "  " + item->objectName() + " " + (item->isSeparator() ? QStringLiteral("-") : item->text());
+      if (!item->shortcut().isEmpty()) line += " " + item->shortcut().toString(QKeySequence::PortableText);
+      tree << line;
       EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
-      EXPECT_TRUE(item->shortcut().isEmpty()) << item->objectName().toStdString();
     }
   }
   EXPECT_EQ(tree, expected);
+}
+
+// The keys work wherever the focus is in the window, also in the boxes that take typing.
+TEST_F(MainWindowTest, ShortcutKeysRunTheirCommandsFromAnyControl) {
+  struct Key {
+    const char* item;
+    QKeySequence keys;
+  };
+  const Key keys[] = {
+      {"mnuFileNew", QKeySequence(QStringLiteral("Ctrl+N"))},
+      {"mnuFileOpen", QKeySequence(QStringLiteral("Ctrl+O"))},
+      {"mnuFileSave", QKeySequence(QStringLiteral("Ctrl+S"))},
+      {"mnuFileSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+      {"mnuFileExit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+      {"mnuGenerate", QKeySequence(Qt::Key_F5)},
+      {"mnuAboutHelp", QKeySequence(Qt::Key_F1)},
+  };
+  showAndActivate();
+  for (const char* focus : {"txtFirst", "txtHeader", "txtGenName", "lstMid", "cmdGenerate"}) {
+    for (const Key& key : keys) {
+      control<QWidget>(focus)->setFocus();
+      // The commands themselves run as their items do; their dialogs answer Cancel here.
+      QSignalSpy triggered(control<QAction>(key.item), &QAction::triggered);
+      QTest::keySequence(QApplication::focusWidget(), key.keys);
+      EXPECT_EQ(triggered.count(), 1) << key.item << " from " << focus;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ActivationSetUpReplacesTheCreationTexts) {
@@ -100,7 +135,7 @@ TEST_F(MainWindowTest, ActivationRunsAfterAnotherProgramWindowButNotAfterADialog
   EXPECT_EQ(control<EntryBox>("txtFirst")->text(), "typed");
 
   // Another window of the program becomes active, then the main window again.
-  auto* other = new FormWindow("frmOther", QSize(50, 50), QString());
+  auto* other = new FormWindow("frmOther", QSize(750, 750), QString());
   other->show();
   activate(other);
   activate(window);

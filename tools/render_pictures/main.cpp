@@ -36,18 +36,28 @@ void writePng(const QImage& image, const QDir& folder, const QString& relativePa
   report(path);
 }
 
+// The name of a picture's rendition at `scale`: "about@2x.png" beside "about.png".
+QString atScale(const QString& name, int scale) {
+  if (scale == 1) return name;
+  const qsizetype dot = name.lastIndexOf('.');
+  return name.left(dot) + QString("@%1x").arg(scale) + name.mid(dot);
+}
+
 void renderAll(const QDir& folder) {
-  QString path = prepared(folder, "pictures/main.gif");
-  writeGif(mainBackground(), path);
-  report(path);
-  writePng(splashBackground(), folder, "pictures/splash.png");
-  writePng(aboutBackground(), folder, "pictures/about.png");
-  writePng(informationBackground(), folder, "pictures/information.png");
-  writePng(registerBackground(), folder, "pictures/register.png");
+  // Each background as laid out, and at twice the size for screens with two device pixels to a pixel.
+  for (int scale : {1, 2}) {
+    const QString path = prepared(folder, atScale("pictures/main.gif", scale));
+    writeGif(mainBackground(scale), path);
+    report(path);
+    writePng(splashBackground(scale), folder, atScale("pictures/splash.png", scale));
+    writePng(aboutBackground(scale), folder, atScale("pictures/about.png", scale));
+    writePng(informationBackground(scale), folder, atScale("pictures/information.png", scale));
+    writePng(registerBackground(scale), folder, atScale("pictures/register.png", scale));
+  }
 
   const QImage icon = sixteenColourEmblem();
   writePng(icon, folder, "pictures/icon.png");
-  path = prepared(folder, "pictures/icon.ico");
+  const QString path = prepared(folder, "pictures/icon.ico");
   writeIco(icon, path);
   report(path);
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {

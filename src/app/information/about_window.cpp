@@ -10,25 +10,22 @@
 #include "app/information/sys_info.h"
 #include "common/program_info.h"
 #include "fonts.h"
-#include "ui/font_fit.h"
-#include "ui/twips.h"
 
 frmAbout::frmAbout(UserDialogs& dialogs, ProgramStarter& starter)
-    : FormWindow(QStringLiteral("frmAbout"), twipsSize(5730, 3555), QStringLiteral(":/pictures/about.png"), nullptr,
+    : FormWindow(QStringLiteral("frmAbout"), QSize(5730, 3555), QStringLiteral(":/pictures/about.png"), nullptr,
                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs),
       starter_(starter) {
-  QWidget* area = clientArea();
   // Created in tab order: OK first, then System Info.
-  cmdOK = addButton(area, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 2625, 1260, 345);
+  cmdOK = addButton(*this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 2625, 1260, 345);
   cmdOK->setDefault(true);
-  cmdSysInfo = addButton(area, QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."), 4260, 3075, 1245, 345);
-  lblTitle = addLabel(area, QStringLiteral("lblTitle"), 210, 240, 5325, 480);
-  lblTitle->setFont(dragonwickFont(14.25, QFont::Bold));
-  lblVersion = addLabel(area, QStringLiteral("lblVersion"), 210, 780, 5325, 225);
-  lblDescription = addLabel(area, QStringLiteral("lblDescription"), 210, 1125, 5325, 930);
-  lblWarning = addLabel(area, QStringLiteral("lblWarning"), 240, 1920, 3855, 1455);
+  cmdSysInfo = addButton(*this, QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."), 4260, 3075, 1245, 345);
+  lblTitle = addLabel(*this, QStringLiteral("lblTitle"), 210, 240, 5325, 480);
+  setNamedFont(lblTitle, dragonwickFont(14.25, QFont::Bold));
+  lblVersion = addLabel(*this, QStringLiteral("lblVersion"), 210, 780, 5325, 225);
+  lblDescription = addLabel(*this, QStringLiteral("lblDescription"), 210, 1125, 5325, 930);
+  lblWarning = addLabel(*this, QStringLiteral("lblWarning"), 240, 1920, 3855, 1455);
   cmdOK->setFocus();
 
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -43,7 +40,7 @@ void frmAbout::Form_Load() {
   lblTitle->setText(program_info::kTitle);
   lblDescription->setText(aboutDescription());
   lblWarning->setText(warningText());
-  fitLabelFont({lblVersion, lblDescription, lblWarning});
+  growToFit([this] { return textsFit({lblVersion, lblDescription, lblWarning}, {cmdOK, cmdSysInfo}); });
 }
 
 void frmAbout::cmdOK_Click() { close(); }

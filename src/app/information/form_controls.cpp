@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 
-#include "ui/font_fit.h"
-#include "ui/twips.h"
+#include "ui/form_window.h"
+#include "ui/text_fit.h"
 
-QLabel* addLabel(QWidget* area, const QString& objectName, int left, int top, int width, int height) {
-  auto* label = new QLabel(area);
+QLabel* addLabel(FormWindow& window, const QString& objectName, int left, int top, int width, int height) {
+  auto* label = new QLabel(window.clientArea());
   label->setObjectName(objectName);
-  label->setGeometry(twipsRect(left, top, width, height));
+  window.place(label, QRect(left, top, width, height));
   // Plain text: a "<" in a text must never turn it into markup.
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -22,13 +23,17 @@ QLabel* addLabel(QWidget* area, const QString& objectName, int left, int top, in
   return label;
 }
 
-QPushButton* addButton(QWidget* area, const QString& objectName, const QString& caption, int left, int top, int width,
-                       int height) {
-  auto* button = new QPushButton(caption, area);
+QPushButton* addButton(FormWindow& window, const QString& objectName, const QString& caption, int left, int top,
+                       int width, int height) {
+  auto* button = new QPushButton(caption, window.clientArea());
   button->setObjectName(objectName);
-  button->setGeometry(twipsRect(left, top, width, height));
+  window.place(button, QRect(left, top, width, height));
   // Outside a dialog Qt's buttons ignore Enter unless they are auto-default.
   button->setAutoDefault(true);
-  fitButtonFont(button);
   return button;
+}
+
+bool textsFit(const QList<QLabel*>& labels, const QList<QPushButton*>& buttons) {
+  return std::all_of(labels.begin(), labels.end(), labelTextFits) &&
+         std::all_of(buttons.begin(), buttons.end(), buttonCaptionFits);
 }

@@ -1,14 +1,17 @@
 // The controls of the information windows: labels in white on the window's picture, and buttons.
 #pragma once
 
+#include <QList>
 #include <QString>
 
+class FormWindow;
 class QLabel;
 class QPushButton;
-class QWidget;
 
 // A transparent label with white, left-aligned, word-wrapped plain text; geometry in twips.
-QLabel* addLabel(QWidget* area, const QString& objectName, int left, int top, int width, int height);
-// A button that Enter presses while it has the focus, its caption fitted inside; geometry in twips.
-QPushButton* addButton(QWidget* area, const QString& objectName, const QString& caption, int left, int top, int width,
-                       int height);
+QLabel* addLabel(FormWindow& window, const QString& objectName, int left, int top, int width, int height);
+// A button that Enter presses while it has the focus; geometry in twips.
+QPushButton* addButton(FormWindow& window, const QString& objectName, const QString& caption, int left, int top,
+                       int width, int height);
+// Whether every label shows its whole text and every button its whole caption.
+bool textsFit(const QList<QLabel*>& labels, const QList<QPushButton*>& buttons);

@@ -5,17 +5,14 @@
 
 #include "app/information/form_controls.h"
 #include "app/information/information_texts.h"
-#include "ui/font_fit.h"
-#include "ui/twips.h"
 
 frmHelp::frmHelp()
-    : FormWindow(QStringLiteral("frmHelp"), twipsSize(7365, 6645), QStringLiteral(":/pictures/information.png"),
+    : FormWindow(QStringLiteral("frmHelp"), QSize(7365, 6645), QStringLiteral(":/pictures/information.png"),
                  nullptr,
                  Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-  QWidget* area = clientArea();
-  lblHelp = addLabel(area, QStringLiteral("lblHelp"), 120, 120, 7095, 6375);
-  OKButton = addButton(area, QStringLiteral("OKButton"), QStringLiteral("OK"), 5880, 6000, 1215, 375);
+  lblHelp = addLabel(*this, QStringLiteral("lblHelp"), 120, 120, 7095, 6375);
+  OKButton = addButton(*this, QStringLiteral("OKButton"), QStringLiteral("OK"), 5880, 6000, 1215, 375);
   OKButton->setFocus();
   connect(OKButton, &QPushButton::clicked, this, &frmHelp::OKButton_Click);
 }
@@ -23,7 +20,7 @@ frmHelp::frmHelp()
 void frmHelp::Form_Activate() {
   setWindowTitle(helpCaption());
   lblHelp->setText(helpText());
-  fitLabelFont({lblHelp});
+  growToFit([this] { return textsFit({lblHelp}, {OKButton}); });
 }
 
 void frmHelp::OKButton_Click() { close(); }

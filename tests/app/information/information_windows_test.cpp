@@ -9,13 +9,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <tuple>
 
 #include "common/distributor.h"
 #include "app/information/about_window.h"
 #include "scripted_starter.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
-#include "ui/twips.h"
+#include "ui/form_window.h"
 
 namespace {
 
@@ -175,48 +176,8 @@ struct ControlPlace {
   QRect twipsGeometry;
 };
 
-TEST_F(InformationWindowsTest, WindowsAndControlsHaveTheirSizesAndPlaces) {
-  windows.openAbout();
-  windows.openHelp();
-  windows.openRegister();
-  const QList<std::pair<const char*, QSize>> clientSizes = {
-      {"frmAbout", {382, 237}}, {"frmHelp", {491, 443}}, {"frmRegister", {402, 246}}};
-  for (const auto& [name, size] : clientSizes) {
-    const QList<QWidget*> found = visibleWindows(QString::fromLatin1(name));
-    ASSERT_EQ(found.size(), 1) << name;
-    EXPECT_EQ(found[0]->size(), size) << name;
-  }
-
-  const ControlPlace places[] = {
-      {"frmAbout", "cmdOK", {4245, 2625, 1260, 345}},         {"frmAbout", "cmdSysInfo", {4260, 3075, 1245, 345}},
-      {"frmAbout", "lblTitle", {210, 240, 5325, 480}},        {"frmAbout", "lblVersion", {210, 780, 5325, 225}},
-      {"frmAbout", "lblDescription", {210, 1125, 5325, 930}}, {"frmAbout", "lblWarning", {240, 1920, 3855, 1455}},
-      {"frmHelp", "lblHelp", {120, 120, 7095, 6375}},         {"frmHelp", "OKButton", {5880, 6000, 1215, 375}},
-      {"frmRegister", "lblRegister", {120, 120, 3855, 1455}}, {"frmRegister", "lblAddress", {4080, 120, 1815, 1455}},
-      {"frmRegister", "lblEmail", {240, 2880, 2175, 615}},    {"frmRegister", "OKButton", {4680, 3120, 1215, 375}},
-  };
-  for (const ControlPlace& place : places) {
-    QWidget* window = visibleWindows(QString::fromLatin1(place.window)).value(0);
-    auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.control));
-    ASSERT_NE(control, nullptr) << place.control;
-    const QRect& t = place.twipsGeometry;
-    EXPECT_EQ(control->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height())) << place.window << place.control;
-  }
-}
-
-TEST_F(InformationWindowsTest, LabelsAreWhiteWordWrappedPlainText) {
-  windows.openRegister();
-  auto* label = visibleWindows(QStringLiteral("frmRegister")).value(0)->findChild<QLabel*>(QStringLiteral("lblEmail"));
-  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
-  EXPECT_FALSE(label->autoFillBackground());
-  EXPECT_TRUE(label->wordWrap());
-  EXPECT_EQ(label->textFormat(), Qt::PlainText);
-  EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-}
-
-// Every text fits its label whole, also where the system's default font is larger than the one the
-// layout was made for.
-class LabelFitTest : public InformationWindowsTest, public ::testing::WithParamInterface<qreal> {
+// Sets a desktop font for the test; the windows are made with it.
+class DesktopFontTest : public InformationWindowsTest, public ::testing::WithParamInterface<qreal> {
 protected:
   void SetUp() override {
     QFont font = QApplication::font();
@@ -231,6 +192,65 @@ protected:
 private:
   QFont defaultFont_ = QApplication::font();
 };
+
+// Each window keeps its layout's proportions at any desktop font. At a font small enough for every
+// text, it has exactly the sizes its layout gives it (15 twips to a pixel).
+class WindowGeometryTest : public DesktopFontTest {};
+
+TEST_P(WindowGeometryTest, WindowsAndControlsHaveTheirSizesAndPlaces) {
+  windows.openAbout();
+  windows.openHelp();
+  windows.openRegister();
+  const std::tuple<const char*, QSize, QSize> clientSizes[] = {{"frmAbout", {5730, 3555}, {382, 237}},
+                                                               {"frmHelp", {7365, 6645}, {491, 443}},
+                                                               {"frmRegister", {6030, 3690}, {402, 246}}};
+  for (const auto& [name, twips, pixels] : clientSizes) {
+    const QList<QWidget*> found = visibleWindows(QString::fromLatin1(name));
+    ASSERT_EQ(found.size(), 1) << name;
+    const LayoutScale& scale = static_cast<FormWindow*>(found[0])->layoutScale();
+    EXPECT_EQ(found[0]->size(), scale.size(twips.width(), twips.height())) << name;
+    if (GetParam() <= 7) {
+      EXPECT_EQ(found[0]->size(), pixels) << name;
+    }
+  }
+
+  const ControlPlace places[] = {
+      {"frmAbout", "cmdOK", {4245, 2625, 1260, 345}},         {"frmAbout", "cmdSysInfo", {4260, 3075, 1245, 345}},
+      {"frmAbout", "lblTitle", {210, 240, 5325, 480}},        {"frmAbout", "lblVersion", {210, 780, 5325, 225}},
+      {"frmAbout", "lblDescription", {210, 1125, 5325, 930}}, {"frmAbout", "lblWarning", {240, 1920, 3855, 1455}},
+      {"frmHelp", "lblHelp", {120, 120, 7095, 6375}},         {"frmHelp", "OKButton", {5880, 6000, 1215, 375}},
+      {"frmRegister", "lblRegister", {120, 120, 3855, 1455}}, {"frmRegister", "lblAddress", {4080, 120, 1815, 1455}},
+      {"frmRegister", "lblEmail", {240, 2880, 2175, 615}},    {"frmRegister", "OKButton", {4680, 3120, 1215, 375}},
+  };
+  for (const ControlPlace& place : places) {
+    auto* window = static_cast<FormWindow*>(visibleWindows(QString::fromLatin1(place.window)).value(0));
+    auto* control = window->findChild<QWidget*>(QString::fromLatin1(place.control));
+    ASSERT_NE(control, nullptr) << place.control;
+    const QRect& t = place.twipsGeometry;
+    EXPECT_EQ(control->geometry(), window->layoutScale().rect(t.x(), t.y(), t.width(), t.height()))
+        << place.window << place.control;
+    if (GetParam() <= 7) {
+      EXPECT_EQ(control->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15))
+          << place.window << place.control;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultFontSizes, WindowGeometryTest, ::testing::Values(7.0, 9.0, 16.0));
+
+TEST_F(InformationWindowsTest, LabelsAreWhiteWordWrappedPlainText) {
+  windows.openRegister();
+  auto* label = visibleWindows(QStringLiteral("frmRegister")).value(0)->findChild<QLabel*>(QStringLiteral("lblEmail"));
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_FALSE(label->autoFillBackground());
+  EXPECT_TRUE(label->wordWrap());
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+}
+
+// Every text fits its label whole, also where the system's default font is larger than the one the
+// layout was made for.
+class LabelFitTest : public DesktopFontTest {};
 
 TEST_P(LabelFitTest, EveryTextFitsItsLabel) {
   const std::pair<Open, QString> entries[] = {{&InformationWindows::openAbout, QStringLiteral("frmAbout")},
@@ -249,7 +269,7 @@ TEST_P(LabelFitTest, EveryTextFitsItsLabel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultFontSizes, LabelFitTest, ::testing::Values(9.0, 12.0));
+INSTANTIATE_TEST_SUITE_P(DefaultFontSizes, LabelFitTest, ::testing::Values(9.0, 12.0, 16.0));
 
 TEST_F(InformationWindowsTest, TitleBarsAndOwners) {
   windows.openAbout();
