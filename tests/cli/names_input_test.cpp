@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #ifdef Q_OS_WIN
@@ -149,5 +150,21 @@ TEST(NamesInput, WhatIsNoFileToReadOrWriteSaysWhatItIs) {
     EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: ") + c.err + QLatin1Char('\n'));
   }
   ::close(listener);
+}
+#endif
+
+#ifndef Q_OS_WIN
+// An output name that is not valid UTF-8 is written under its own bytes, as input names are read.
+TEST(NamesInput, AnOutputNameThatIsNotUtf8KeepsItsBytes) {
+  QTemporaryDir folder;
+  writeBytes(folder.path() + "/examples.txt", "Aldric\nBrenna\n");
+  const QByteArray command = "cd '" + QFile::encodeName(folder.path()) + "' && '" WYRDLING_NAMES_PROGRAM
+                             "' --learn examples.txt -o \"$(printf 'n\\377o.nam')\" 2>/dev/null";
+  ASSERT_EQ(std::system(command.constData()), 0);
+  const QByteArray oddName = QFile::encodeName(folder.path()) + "/n\xFFo.nam";
+  struct stat status {};
+  EXPECT_EQ(::stat(oddName.constData(), &status), 0) << "no file under the name's own bytes";
+  EXPECT_GT(status.st_size, 0);
+  ::unlink(oddName.constData());  // a name Qt cannot spell, so the folder's own cleanup would miss it
 }
 #endif
