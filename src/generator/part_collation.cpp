@@ -34,7 +34,7 @@ const Weights& weights() {
       AsciiOrder::english().key(QStringView(&character, 1), key);
       w.ascii[c] = key.empty() ? 0 : static_cast<std::uint8_t>(key[0]);
     }
-    w.firstAlphanumeric = w.ascii['0'];
+    w.firstAlphanumeric = w.ascii[static_cast<unsigned char>('0')];
     return w;
   }();
   return table;

@@ -3,7 +3,7 @@
 # its programs' hardening, checks that the desktop entry starts the packed program, and runs the
 # unpacked programs as a new user: wyrdling-names makes names from the unpacked samples by their
 # sets' names, and wyrdling copies the samples into the user's data folder and opens the general one.
-# Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES hardened|unhardened
+# Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES hardened|hardened-unfortified|unhardened
 set -euo pipefail
 package_dir=$1 expected_files=$2 hardening=$3
 
@@ -30,7 +30,7 @@ fi
 # readelf sees the packed programs. (Fortified calls are lintian's to judge: a program may call no
 # function that has a fortified form.)
 for program in "$root"/usr/games/*; do
-  if [ "$hardening" != hardened ]; then
+  if [ "$hardening" = unhardened ]; then
     echo "not checked: the build was configured without its hardening"
     break
   fi
