@@ -10,16 +10,16 @@ end
 # may go on over the lines below. A value of listed choices offers them; a FILE any file; any other
 # value nothing.
 function __wyrdling_names_add_option --argument-names short long value description
-    set -l spec -c wyrdling-names -l $long -d $description
-    test -n "$short"; and set -a spec -s $short
+    set -l entry -c wyrdling-names -l $long -d $description
+    test -n "$short"; and set -a entry -s $short
     if string match -q '*|*' -- "$value"
-        set -a spec -x -a (string join ' ' (string split '|' -- $value))
+        set -a entry -x -a (string join ' ' (string split '|' -- $value))
     else if string match -q '*FILE*' -- "$value"
-        set -a spec -r -F
+        set -a entry -r -F
     else if test -n "$value"
-        set -a spec -x
+        set -a entry -x
     end
-    complete $spec
+    complete $entry
 end
 
 set -l option

@@ -95,7 +95,7 @@ if command -v zsh >/dev/null; then
     words=(wyrdling-names)
     source "$1"
     _wyrdling_names_sets' zsh "$completions/_wyrdling-names")
-  for spec in \
+  for entry in \
     '(-n --count)-n+[How many names to print (default 20).]:N: ' \
     '(-n --count)--count=[How many names to print (default 20).]:N: ' \
     '--filter=[Accept only names of 8 to 10 characters (8-10), 8 to 12 (8-12), 8 or more (8+) or 7 or fewer (7-).]:8-10|8-12|8+|7-:(8-10 8-12 8+ 7-)' \
@@ -103,8 +103,8 @@ if command -v zsh >/dev/null; then
     '--learn=[Instead of printing names, learn a name file from example names in FILE (one a line; - for standard input) every example can be made from its lists, and most names it makes are new. Give no name file.]:FILE:_files' \
     '(-o --output)-o+[Where --learn writes the name file (default standard output).]:OUT-FILE:_files' \
     'set:elves gnomes goblins'; do
-    if ! grep -qxF -- "$spec" <<<"$zsh_says"; then
-      echo "zsh: the completion does not hand zsh [$spec]; it hands:"
+    if ! grep -qxF -- "$entry" <<<"$zsh_says"; then
+      echo "zsh: the completion does not hand zsh [$entry]; it hands:"
       echo "$zsh_says"
       failures=$((failures + 1))
     fi
