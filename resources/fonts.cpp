@@ -1,6 +1,9 @@
 // Fonts by family list: Qt takes the first family in the list that is installed.
 #include "fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
+
 namespace {
 
 QFont fontOf(const QStringList& families, QFont::StyleHint hint, qreal pointSize, QFont::Weight weight) {
@@ -36,4 +39,14 @@ QFont arialFont(qreal pointSize, QFont::Weight weight) {
 
 QFont dragonwickFont(qreal pointSize, QFont::Weight weight) {
   return fontOf(dragonwickFamilies(), QFont::Decorative, pointSize, weight);
+}
+
+QStringList loadBundledFonts(const QString& folder) {
+  QStringList families;
+  const QStringList files = QDir(folder).entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+  for (const QString& file : files) {
+    const int id = QFontDatabase::addApplicationFont(QDir(folder).filePath(file));
+    if (id >= 0) families += QFontDatabase::applicationFontFamilies(id);
+  }
+  return families;
 }

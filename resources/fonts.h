@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <QStringList>
 
 // Each list starts with the named face, so a system that has it uses it, then its stand-ins:
@@ -15,3 +16,7 @@ QStringList dragonwickFamilies();
 QFont timesNewRomanFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
 QFont arialFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
 QFont dragonwickFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
+
+// The faces a copy of the program carries in its own folder (the Windows packages bring the
+// decorative one there), made known to this process. Returns the families it added.
+QStringList loadBundledFonts(const QString& folder);

@@ -18,10 +18,8 @@ rm -rf "$out"
 mkdir -p "$stage"
 
 cp "$build/wyrdling/wyrdling.exe" "$build/src/cli/wyrdling-names.exe" "$stage/"
-cp -r "$source_dir/Rules" "$stage/Rules"
-# Windows has the faces the windows name but the decorative one, which comes with the program.
-mkdir -p "$stage/fonts"
-cp /usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf "$stage/fonts/"
+# The build's program folder: the bundled name files and the decorative face, which Windows lacks.
+cp -r "$build/wyrdling/Rules" "$build/wyrdling/fonts" "$stage/"
 
 # The plugins Qt loads for these programs: the Windows platform, its native style, GIF and ICO.
 for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qgif.dll imageformats/qico.dll; do

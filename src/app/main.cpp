@@ -14,6 +14,7 @@
 #include "common/program_info.h"
 #include "common/standard_output.h"
 #include "common/wyrdling_error.h"
+#include "fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_dialogs.h"
 
@@ -62,6 +63,7 @@ int run(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
   QApplication::setDesktopFileName(QStringLiteral("wyrdling"));
+  loadBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
 
   QCommandLineParser commandLine;
   describeCommandLine(commandLine);

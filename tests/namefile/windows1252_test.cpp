@@ -4,6 +4,10 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "namefile/windows1252.h"
 
@@ -31,28 +35,56 @@ TEST(Windows1252, HoldsExactlyEveryTextOfItsOwnCharacters) {
   }
 }
 
+namespace {
+
+// The system's own converter for the code page: Windows itself where the program runs on it, ICU's
+// (through Qt) elsewhere.
+#ifdef Q_OS_WIN
+constexpr UINT kCodePage = 1252;
+
+QString systemDecode(const QByteArray& bytes) {
+  std::wstring wide(size_t(bytes.size()), L'\0');
+  const int length = MultiByteToWideChar(kCodePage, 0, bytes.constData(), int(bytes.size()), wide.data(), int(wide.size()));
+  return QString::fromWCharArray(wide.data(), length);
+}
+
+// The byte the converter holds the character as, or nothing where it would have to substitute one.
+std::optional<QByteArray> systemEncode(QChar character) {
+  const wchar_t wide = wchar_t(character.unicode());
+  char bytes[4];
+  BOOL substituted = FALSE;
+  const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, sizeof bytes, nullptr, &substituted);
+  if (length != 1 || substituted) return std::nullopt;
+  return QByteArray(bytes, 1);
+}
+#else
+QString systemDecode(const QByteArray& bytes) {
+  return QStringDecoder("windows-1252", QStringConverter::Flag::Stateless).decode(bytes);
+}
+
+std::optional<QByteArray> systemEncode(QChar character) {
+  QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+  const QByteArray bytes = encoder.encode(QStringView(&character, 1));
+  if (encoder.hasError() || bytes.size() != 1 || (bytes == "\x1A" && character != QChar(0x1A))) return std::nullopt;
+  return bytes;
+}
+#endif
+
+}  // namespace
+
 TEST(Windows1252, AgreesWithTheSystemConverterOnEveryByteAndCharacter) {
-  QStringDecoder systemDecoder("windows-1252", QStringConverter::Flag::Stateless);
-  if (!systemDecoder.isValid()) GTEST_SKIP() << "this Qt has no windows-1252 converter";
   QByteArray everyByte(256, Qt::Uninitialized);
   for (int byte = 0; byte < 256; ++byte) everyByte[byte] = char(byte);
-  EXPECT_EQ(decodeWindows1252(everyByte), systemDecoder.decode(everyByte));
+  EXPECT_EQ(decodeWindows1252(everyByte), systemDecode(everyByte));
 
-  // A character the converter cannot hold comes out as its substitute byte with an error.
   int held = 0;
   for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
     const QChar character{char16_t(unit)};
     if (character.isSurrogate()) continue;
-    QStringEncoder systemEncoder("windows-1252", QStringConverter::Flag::Stateless);
-    const QByteArray systemBytes = systemEncoder.encode(QStringView(&character, 1));
-    const bool systemHolds = !systemEncoder.hasError() && systemBytes.size() == 1 &&
-                             (systemBytes != "\x1A" || unit == 0x1A);
+    const std::optional<QByteArray> system = systemEncode(character);
     const std::optional<QByteArray> ours = encodeWindows1252Exactly(QStringView(&character, 1));
-    ASSERT_EQ(ours.has_value(), systemHolds) << "U+" << std::hex << unsigned(unit);
-    if (systemHolds) {
-      EXPECT_EQ(*ours, systemBytes) << "U+" << std::hex << unsigned(unit);
-      ++held;
-    }
+    ASSERT_EQ(ours, system) << "U+" << std::hex << unsigned(unit);
+    if (ours) ++held;
   }
   EXPECT_EQ(held, 256);
 }

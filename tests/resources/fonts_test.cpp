@@ -1,4 +1,5 @@
-// The windows' named fonts resolve, on this machine, to the first of their families installed.
+// The windows' named fonts resolve, on this machine, to the first of their families installed; the
+// faces a copy of the program carries beside it become available to it.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -43,5 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Faces, NamedFontTest,
                          ::testing::Values(NamedFont{"Times New Roman", timesNewRomanFont, timesNewRomanFamilies},
                                            NamedFont{"Arial", arialFont, arialFamilies},
                                            NamedFont{"Dragonwick", dragonwickFont, dragonwickFamilies}));
+
+TEST(BundledFonts, AFolderOfFacesAddsTheirFamiliesAndAMissingOneNothing) {
+  EXPECT_EQ(loadBundledFonts(QStringLiteral(WYRDLING_BUNDLED_FONTS_DIR)), QStringList{QStringLiteral("Blankenburg_UNZ1A")});
+  EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Blankenburg_UNZ1A")));
+  EXPECT_EQ(loadBundledFonts(QStringLiteral(WYRDLING_BUNDLED_FONTS_DIR "/missing")), QStringList{});
+}
 
 }  // namespace

@@ -2,14 +2,12 @@
 # Starts wyrdling.exe from a fresh copy of its folder under Wine, on a virtual display with Qt's
 # windows platform: the main window must come up titled with the bundled sample and show a batch of
 # 20 names. A screenshot of the screen is kept in the screenshots folder.
-# Usage: main_window_end_to_end.sh WINE_RUN PROGRAM_DIR SCREENSHOT_DIR
+# Usage: main_window_end_to_end.sh WINE_RUN PROGRAM_DIR WINE_PREFIX SCREENSHOT_DIR
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+source "$(dirname "$0")/wine_desktop.sh"
 
 if [ "${1:-}" = --inside-display ]; then
-  shift
-  wine_run=$1 folder=$2 screenshots=$3
-  source "$here/wine_desktop.sh"
+  folder=$2 wine_run=$3 screenshots=$4
   QT_QPA_PLATFORM=windows "$wine_run" "$folder/wyrdling.exe" >"$folder/output.log" 2>&1 &
   pid=$!
   trap 'end_wine' EXIT
@@ -38,9 +36,5 @@ if [ "${1:-}" = --inside-display ]; then
   exit 0
 fi
 
-wine_run=$1 program_dir=$2 screenshots=$3
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp -r "$program_dir"/. "$folder"/
-rm -f "$folder/wyd.ini"
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$wine_run" "$folder" "$screenshots"
+wine_run=$1 program_dir=$2 prefix=$3 screenshots=$4
+run_on_virtual_display "$program_dir" "$prefix" "$wine_run" "$screenshots"

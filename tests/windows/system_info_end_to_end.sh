@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # System Info under Wine: with Wine's registry naming a stand-in tool, pressing the About window's
 # System Info button starts it; without the value, the message box says the tool is unavailable.
-# Usage: system_info_end_to_end.sh WINE_RUN PROGRAM_DIR STAND_IN_EXE
+# Usage: system_info_end_to_end.sh WINE_RUN PROGRAM_DIR WINE_PREFIX STAND_IN_EXE
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+source "$(dirname "$0")/wine_desktop.sh"
 key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
 location_key='HKLM\SOFTWARE\Microsoft\Shared Tools Location'
 
@@ -20,9 +20,7 @@ press_system_info() {
 }
 
 if [ "${1:-}" = --inside-display ]; then
-  shift
-  wine_run=$1 folder=$2 stand_in=$3
-  source "$here/wine_desktop.sh"
+  folder=$2 wine_run=$3 stand_in=$4
   trap 'end_wine' EXIT
   mark="$folder/stand-in.mark"
   WYRDLING_STAND_IN_MARK=$("$wine_run" winepath -w "$mark" | tr -d '\r')
@@ -49,8 +47,5 @@ if [ "${1:-}" = --inside-display ]; then
   exit 0
 fi
 
-wine_run=$1 program_dir=$2 stand_in=$3
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp -r "$program_dir"/. "$folder"/
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$wine_run" "$folder" "$stand_in"
+wine_run=$1 program_dir=$2 prefix=$3 stand_in=$4
+run_on_virtual_display "$program_dir" "$prefix" "$wine_run" "$stand_in"

@@ -24,3 +24,19 @@ end_wine() {
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
 }
+
+# Runs "$0 --inside-display FOLDER ARGS..." on a new virtual display, where FOLDER is a fresh copy of
+# the program folder $1 (without its settings), with a Wine prefix of its own copied from $2: its Wine server and services start
+# on that display, apart from the one the other tests share. Both copies go afterwards.
+run_on_virtual_display() {
+  local program_dir=$1 prefix=$2 folder status=0
+  shift 2
+  folder=$(mktemp -d)
+  cp -r "$program_dir" "$folder/program"
+  rm -f "$folder/program/wyd.ini"
+  cp -a "$prefix" "$folder/prefix"
+  WINEPREFIX="$folder/prefix" WYRDLING_WINE_PREFIX="$folder/prefix" \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$folder/program" "$@" || status=$?
+  rm -rf "$folder"
+  return $status
+}
