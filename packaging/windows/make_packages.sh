@@ -35,8 +35,12 @@ dll_folders=("$qt/bin" "$(dirname "$($compiler -print-file-name=libstdc++-6.dll)
 find_dll() {
   local folder
   for folder in "${dll_folders[@]}"; do
-    [ -f "$folder/$1" ] && { echo "$folder/$1"; return; }
+    if [ -f "$folder/$1" ]; then
+      echo "$folder/$1"
+      return 0
+    fi
   done
+  return 0
 }
 pending=("$stage"/*.exe "$stage"/*/*.dll)
 declare -A copied=()

@@ -3,9 +3,10 @@
 ; file it installed (the users' own name files live in their own data folders and stay).
 ; makensis is given VERSION, FILE_VERSION, PACKAGES (the folder with the file lists), ICON,
 ; LICENSE_FILE and OUTFILE by make_packages.sh.
-Unicode true
+; A 64-bit installer for a 64-bit program: it reads and writes the registry's 64-bit view, and 32-bit
+; Windows refuses to start it at all.
+Target amd64-unicode
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Wyrdling"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Wyrdling"
@@ -34,18 +35,6 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 The Wyrdling Mak
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
-
-Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "Wyrdling needs a 64-bit Windows." /SD IDOK
-    Abort
-  ${EndIf}
-  SetRegView 64
-FunctionEnd
-
-Function un.onInit
-  SetRegView 64
-FunctionEnd
 
 Section "Wyrdling"
   SetShellVarContext all

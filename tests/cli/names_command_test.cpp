@@ -4,6 +4,7 @@
 
 #include "support/qt_printing.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <utility>
@@ -312,7 +313,7 @@ TEST(NamesCommand, ErrorsCarryTheProgramsNumbersAndPrintNoNames) {
     QString err;
   };
   const Case cases[] = {
-      {{missing}, 1, errorLine(ErrorNumber::FileNotFound, missing)},
+      {{missing}, 1, errorLine(ErrorNumber::FileNotFound, QDir::toNativeSeparators(missing))},
       {{fixture("no_stop.nam")}, 1,
        errorLine(ErrorNumber::InputPastEndOfFile, QStringLiteral("missing \"[stop]\" after the last parts"))},
       {{overFullPath}, 1, errorLine(ErrorNumber::ListFull, QStringLiteral("in the first parts"))},

@@ -43,7 +43,8 @@ TEST(NamesInput, ReadsStandardInputAndAPipeAsItReadsAFile) {
   EXPECT_EQ(runNames(QStringList{"-"} + options, kNameFile).out, fromFile.out);
 
 #ifdef Q_OS_WIN
-  // A named pipe, written by a server that waits for the program to connect.
+  // A named pipe, written by a server that waits for the program to connect and closes its end when
+  // done, as a writing program does (a forced disconnect would drop what is still unread).
   const QString pipeName = QStringLiteral("\\\\.\\pipe\\wyrdling-names-test-%1").arg(GetCurrentProcessId());
   const HANDLE server = CreateNamedPipeW(reinterpret_cast<LPCWSTR>(pipeName.utf16()), PIPE_ACCESS_OUTBOUND,
                                          PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
@@ -52,13 +53,12 @@ TEST(NamesInput, ReadsStandardInputAndAPipeAsItReadsAFile) {
     DWORD written = 0;
     if (ConnectNamedPipe(server, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) {
       WriteFile(server, kNameFile.constData(), DWORD(kNameFile.size()), &written, nullptr);
-      FlushFileBuffers(server);
     }
-    DisconnectNamedPipe(server);
     CloseHandle(server);
   });
   const ProgramRun fromPipe = runNames(QStringList{pipeName} + options, {});
   writer.join();
+  EXPECT_EQ(fromPipe.status, 0) << fromPipe.err.toStdString();
   EXPECT_EQ(fromPipe.out, fromFile.out);
 
   // A name outside every ANSI code page: the program takes its arguments as UTF-16.

@@ -154,7 +154,8 @@ TEST_F(ProgramFoldersTest, TheFirstStartCopiesTheSamplesAndNeverOverAUsersFile) 
   writeBytes(native("data/Rules/gnomes.nam"), "my gnomes");
   EXPECT_EQ(seedWorkFolder(folders), QStringList());
   EXPECT_EQ(fileBytes(native("data/Rules/Orcs.nam")), "orcs");
-  EXPECT_FALSE(QFile::exists(native("data/Rules/Gnomes.nam")));
+  // (Where names ignore case, as on Windows, only the folder's listing tells the two apart.)
+  EXPECT_FALSE(QDir(native("data/Rules")).entryList(QDir::Files).contains(QStringLiteral("Gnomes.nam")));
   EXPECT_EQ(fileBytes(native("data/Rules/gnomes.nam")), "my gnomes");
   EXPECT_FALSE(QFile::exists(native("data/Rules/Elves.nam")));
 }

@@ -31,11 +31,11 @@ private:
   HKEY key_;
 };
 
-// The wide registry functions, so that a folder named in any script reads whole; text is UTF-16 there.
+// The wide registry functions, so that a folder named in any script reads whole; text is UTF-16 there,
+// its terminating zero already taken off.
 QString stringText(const QByteArray& bytes) {
   QString text(bytes.size() / 2, Qt::Uninitialized);
   std::memcpy(text.data(), bytes.constData(), static_cast<std::size_t>(text.size()) * 2);
-  if (text.endsWith(QChar(0))) text.chop(1);
   return text;
 }
 
@@ -56,17 +56,19 @@ bool GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& S
   }
   const OpenKey key(opened);
 
-  // The size first: a value over the bound is not read, one within it always is (some systems want
-  // room for a terminating zero that the value does not hold).
+  // The size first: a value over the bound is not read, one within it always is. The bound holds for
+  // a text's characters: a terminating zero, which some systems add to a value stored without one,
+  // does not count.
   const LPCWSTR valueName = reinterpret_cast<LPCWSTR>(SubKeyRef.utf16());
+  constexpr DWORD kTerminatingZero = sizeof(wchar_t);
   DWORD type = 0;
   DWORD size = 0;
   if (RegQueryValueExW(key.get(), valueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-      size > kKeyValueBufferSize) {
+      size > kKeyValueBufferSize + (type == REG_SZ ? kTerminatingZero : 0)) {
     KeyVal.clear();
     return false;
   }
-  QByteArray buffer(static_cast<qsizetype>(size) + 2, '\0');
+  QByteArray buffer(static_cast<qsizetype>(size) + kTerminatingZero, '\0');
   size = static_cast<DWORD>(buffer.size());
   if (RegQueryValueExW(key.get(), valueName, nullptr, &type, reinterpret_cast<LPBYTE>(buffer.data()), &size) !=
       ERROR_SUCCESS) {
@@ -75,6 +77,11 @@ bool GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& S
   }
   if (size == 0) throw EmptyRegistryValue();
   buffer.truncate(static_cast<qsizetype>(size));
+  if (type == REG_SZ && buffer.endsWith(QByteArray(kTerminatingZero, '\0'))) buffer.chop(kTerminatingZero);
+  if (buffer.size() > qsizetype(kKeyValueBufferSize)) {
+    KeyVal.clear();
+    return false;
+  }
 
   switch (type) {
     case REG_SZ:
