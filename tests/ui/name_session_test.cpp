@@ -5,7 +5,14 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
+#include <new>
+
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "common/wyrdling_error.h"
 #include "support/temporary_folder.h"
@@ -116,6 +123,64 @@ TEST_F(NameSessionTest, AFailedOpenLeavesTheDocumentCaptionAndCurrentFile) {
     EXPECT_EQ(wydIni(), "\"/Rules/Mine.nam\"\r\n");
   }
 }
+
+#ifndef Q_OS_WIN
+// How much address space the process has mapped now, from /proc.
+rlim_t mappedBytes() {
+  unsigned long pages = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0;
+  const int read = std::fscanf(statm, "%lu", &pages);
+  std::fclose(statm);
+  return read == 1 ? rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+TEST_F(NameSessionTest, RunningOutOfMemoryDuringOpenLeavesTheDocumentCaptionAndCurrentFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer ends the process instead of failing an allocation";
+#else
+  // In a child process, whose address space can be limited without touching the other tests. The
+  // child ends without destructors, so it removes its own folders.
+  const auto openWithLittleMemory = [this] {
+    // 24 MiB of entries: reading them fits the limit below, holding their text does not.
+    QByteArray big = "\"h\"\r\n\"[first]\"\r\n";
+    while (big.size() < 24 * 1024 * 1024) big += "\"Karadoc\"\r\n";
+    big += "\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
+    writeBytes(far("Big.nam"), big);
+    big = QByteArray();
+    writeBytes(work.path() + "/wyd.ini", "\"/Rules/Mine.nam\"\r\n");
+    haveUnsavedWork();
+    const auto end = [this](int status, const char* why) {
+      if (why != nullptr) std::fputs(why, stderr);
+      work.remove();
+      elsewhere.remove();
+      std::_Exit(status);
+    };
+    rlimit before{};
+    const rlim_t mapped = mappedBytes();
+    if (mapped == 0 || getrlimit(RLIMIT_AS, &before) != 0) end(2, "the address space is not known\n");
+    const rlimit limit{mapped + 40 * 1024 * 1024, before.rlim_max};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) end(2, "the address space could not be limited\n");
+    bool outOfMemory = false;
+    try {
+      session.open(chosen(far("Big.nam")));
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
+    } catch (const WyrdlingError& error) {
+      std::fprintf(stderr, "a numbered error instead: %s\n", qPrintable(error.description()));
+    }
+    setrlimit(RLIMIT_AS, &before);
+    if (!outOfMemory) end(3, "the open did not run out of memory\n");
+    const bool kept = session.caption() == "Wyrdling : Mine.nam" && session.currentFile() == rules("Mine.nam") &&
+                      session.document().header() == "unsaved" && entries(NamePart::Middle) == QStringList{"unsaved"} &&
+                      session.output() == "earlier names\r\n" && wydIni() == "\"/Rules/Mine.nam\"\r\n";
+    end(kept ? 0 : 4, kept ? nullptr : "the open changed the document, caption, current file or record\n");
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(openWithLittleMemory(), testing::ExitedWithCode(0), "");
+#endif
+}
+#endif
 
 TEST_F(NameSessionTest, AFileWithoutStopShowsWhatWasReadWithoutNewNamesOrRecord) {
   writeBytes(work.path() + "/wyd.ini", "\"/Rules/Mine.nam\"\r\n");
