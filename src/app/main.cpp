@@ -15,6 +15,7 @@
 #include "common/standard_output.h"
 #include "common/wyrdling_error.h"
 #include "fonts.h"
+#include "translation/program_translations.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_dialogs.h"
 
@@ -61,6 +62,7 @@ int run(int argc, char* argv[]) {
   if (answeredWithoutWindows(argc, argv)) return 0;
 
   QApplication application(argc, argv);
+  installTranslationsForUser(application);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
   QApplication::setDesktopFileName(QStringLiteral("wyrdling"));
   loadBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));

@@ -1,41 +1,46 @@
 #include "common/wyrdling_error.h"
 
+#include <QCoreApplication>
+
 #include "common/file_limits.h"
 
 QString standardDescription(ErrorNumber number) {
   switch (number) {
     case ErrorNumber::ListFull:
-      return QStringLiteral("Overflow: a list holds at most 32,767 entries");
+      return QCoreApplication::translate("WyrdlingError", "Overflow: a list holds at most 32,767 entries");
     case ErrorNumber::OutOfMemory:
-      return QStringLiteral("Out of memory");
+      return QCoreApplication::translate("WyrdlingError", "Out of memory");
     case ErrorNumber::BadFileName:
-      return QStringLiteral("Bad file name or number");
+      return QCoreApplication::translate("WyrdlingError", "Bad file name or number");
     case ErrorNumber::FileNotFound:
-      return QStringLiteral("File not found");
+      return QCoreApplication::translate("WyrdlingError", "File not found");
     case ErrorNumber::DeviceIoError:
-      return QStringLiteral("Device I/O error");
+      return QCoreApplication::translate("WyrdlingError", "Device I/O error");
     case ErrorNumber::DiskFull:
-      return QStringLiteral("Disk full");
+      return QCoreApplication::translate("WyrdlingError", "Disk full");
     case ErrorNumber::InputPastEndOfFile:
-      return QStringLiteral("Input past end of file");
+      return QCoreApplication::translate("WyrdlingError", "Input past end of file");
     case ErrorNumber::PermissionDenied:
-      return QStringLiteral("Permission denied");
+      return QCoreApplication::translate("WyrdlingError", "Permission denied");
     case ErrorNumber::PathFileAccessError:
-      return QStringLiteral("Path/File access error");
+      return QCoreApplication::translate("WyrdlingError", "Path/File access error");
     case ErrorNumber::PathNotFound:
-      return QStringLiteral("Path not found");
+      return QCoreApplication::translate("WyrdlingError", "Path not found");
     case ErrorNumber::FilterUnattainable:
-      return QStringLiteral("No name from these lists can pass the length filter");
+      return QCoreApplication::translate("WyrdlingError", "No name from these lists can pass the length filter");
     case ErrorNumber::NoExampleNames:
-      return QStringLiteral("No example names to learn from");
+      return QCoreApplication::translate("WyrdlingError", "No example names to learn from");
     case ErrorNumber::FileTooLarge:
-      return QStringLiteral("File too large: a name file holds at most %1 MB").arg(kMaxTextFileMegabytes);
+      return QCoreApplication::translate("WyrdlingError", "File too large: a name file holds at most %1 MB")
+          .arg(kMaxTextFileMegabytes);
     case ErrorNumber::TextNotStorable:
-      return QStringLiteral("A text holds a broken character (a lone surrogate) that no file can store; nothing was written");
+      return QCoreApplication::translate(
+          "WyrdlingError",
+          "A text holds a broken character (a lone surrogate) that no file can store; nothing was written");
     case ErrorNumber::DialogCancelled:
-      return QStringLiteral("Cancel was selected.");
+      return QCoreApplication::translate("WyrdlingError", "Cancel was selected.");
   }
-  return QStringLiteral("Unknown error");
+  return QCoreApplication::translate("WyrdlingError", "Unknown error");
 }
 
 WyrdlingError::WyrdlingError(ErrorNumber number, const QString& detail)

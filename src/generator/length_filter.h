@@ -25,21 +25,23 @@ struct LengthFilterSetting {
   QLatin1StringView meaning;     // "8 to 10 characters"
   QLatin1StringView option;      // wyrdling-names --filter's name for it
   LengthRange range;
-
-  // The caption as a message quotes it: without the access key's mark.
-  QString shownCaption() const { return QString(caption).remove(QLatin1Char('&')); }
 };
 
-// In the order of the Settings menu.
+// In the order of the Settings menu. The window shows the captions and meanings translated.
 inline constexpr std::array<LengthFilterSetting, 4> kLengthFilters = {{
-    {LengthFilter::Less8, QLatin1StringView("mnuSettingsLess8"), QLatin1StringView("&< 8 Char"),
-     QLatin1StringView("7 characters or fewer"), QLatin1StringView("7-"), {0, 7}},
-    {LengthFilter::Gr8, QLatin1StringView("mnuSettingsGr8"), QLatin1StringView("&> 8 Char"),
-     QLatin1StringView("8 characters or more"), QLatin1StringView("8+"), {8, std::numeric_limits<int>::max()}},
-    {LengthFilter::Len8_10, QLatin1StringView("mnuSettings8_10"), QLatin1StringView("8 > 1&0 Char"),
-     QLatin1StringView("8 to 10 characters"), QLatin1StringView("8-10"), {8, 10}},
-    {LengthFilter::Len8_12, QLatin1StringView("mnuSettings8_12"), QLatin1StringView("8 > 1&2 Char"),
-     QLatin1StringView("8 to 12 characters"), QLatin1StringView("8-12"), {8, 12}},
+    {LengthFilter::Less8, QLatin1StringView("mnuSettingsLess8"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("LengthFilter", "&< 8 Char")),
+     QLatin1StringView(QT_TRANSLATE_NOOP("LengthFilter", "7 characters or fewer")), QLatin1StringView("7-"), {0, 7}},
+    {LengthFilter::Gr8, QLatin1StringView("mnuSettingsGr8"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("LengthFilter", "&> 8 Char")),
+     QLatin1StringView(QT_TRANSLATE_NOOP("LengthFilter", "8 characters or more")), QLatin1StringView("8+"),
+     {8, std::numeric_limits<int>::max()}},
+    {LengthFilter::Len8_10, QLatin1StringView("mnuSettings8_10"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("LengthFilter", "8 > 1&0 Char")),
+     QLatin1StringView(QT_TRANSLATE_NOOP("LengthFilter", "8 to 10 characters")), QLatin1StringView("8-10"), {8, 10}},
+    {LengthFilter::Len8_12, QLatin1StringView("mnuSettings8_12"),
+     QLatin1StringView(QT_TRANSLATE_NOOP("LengthFilter", "8 > 1&2 Char")),
+     QLatin1StringView(QT_TRANSLATE_NOOP("LengthFilter", "8 to 12 characters")), QLatin1StringView("8-12"), {8, 12}},
 }};
 
 // The setting of a filter; nullptr for LengthFilter::None.

@@ -1,5 +1,6 @@
 #include "ui/error_report.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "common/distributor.h"
@@ -10,16 +11,16 @@ namespace basErrors {
 
 QString composeReport(int number, const QString& description, const QString& procedureName) {
   const QStringList lines = {
-      QStringLiteral("Cannot perform operation"),
-      QStringLiteral("Please note the following:"),
-      QStringLiteral("Error #") + QString::number(number),
-      QStringLiteral("Error Description: "),
+      QCoreApplication::translate("basErrors", "Cannot perform operation"),
+      QCoreApplication::translate("basErrors", "Please note the following:"),
+      QCoreApplication::translate("basErrors", "Error #") + QString::number(number),
+      QCoreApplication::translate("basErrors", "Error Description: "),
       description,
       QString(),
       procedureName,
       QString(),
-      QStringLiteral("Please E-Mail this information and"),
-      QStringLiteral("what caused it to happen to me at:"),
+      QCoreApplication::translate("basErrors", "Please E-Mail this information and"),
+      QCoreApplication::translate("basErrors", "what caused it to happen to me at:"),
       QString(),
       distributor::kSupportEmail,
   };
@@ -29,8 +30,8 @@ QString composeReport(int number, const QString& description, const QString& pro
 void ReportError(const WyrdlingError& pending, const QString& procedureName, UserDialogs& dialogs,
                  QWidget* parent) {
   ErrorMessage = composeReport(pending.number(), pending.description(), procedureName);
-  dialogs.showMessage(parent, QStringLiteral("Hey !! That wasn't supposed to happen !!"), ErrorMessage,
-                      MessageIcon::Exclamation);
+  dialogs.showMessage(parent, QCoreApplication::translate("basErrors", "Hey !! That wasn't supposed to happen !!"),
+                      ErrorMessage, MessageIcon::Exclamation);
 }
 
 }  // namespace basErrors

@@ -12,6 +12,7 @@
 #include "common/program_info.h"
 #include "common/wyrdling_error.h"
 #include "ui/entry_box.h"
+#include "ui/length_filter_texts.h"
 #include "ui/part_list_box.h"
 #include "ui/text_box.h"
 #include "ui/text_fit.h"
@@ -24,8 +25,8 @@ const QString kDialogFilter = QStringLiteral("(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|
 // How the user knows a filter: its menu caption and what it means.
 QString filterDescription(LengthFilter filter) {
   const LengthFilterSetting* setting = lengthFilterSetting(filter);
-  if (!setting) return QStringLiteral("of the Settings menu");
-  return QStringLiteral("\"%1\" (%2)").arg(setting->shownCaption(), setting->meaning);
+  if (!setting) return frmWyrdling::tr("of the Settings menu");
+  return frmWyrdling::tr("\"%1\" (%2)").arg(shownCaption(*setting), translatedMeaning(*setting));
 }
 
 }  // namespace
@@ -98,10 +99,10 @@ void frmWyrdling::showSession() {
 }
 
 void frmWyrdling::Form_Activate() {
-  cmdGenerate->setText(QStringLiteral("&Generate Names"));
-  lblFirst->setText(QStringLiteral("First"));
-  lblMid->setText(QStringLiteral("Middle"));
-  lblLast->setText(QStringLiteral("Last"));
+  cmdGenerate->setText(tr("&Generate Names"));
+  lblFirst->setText(tr("First"));
+  lblMid->setText(tr("Middle"));
+  lblLast->setText(tr("Last"));
   txtFirst->setText(QString());
   txtLast->setText(QString());
   txtMid->setText(QString());
@@ -121,13 +122,13 @@ void frmWyrdling::reportBatchShortfall(const BatchResult& batch) {
   const QString filter = filterDescription(session_.filter());
   const QString text =
       batch.outcome == BatchOutcome::Unattainable
-          ? QStringLiteral("No name made from these lists can pass the length filter %1, so no names were "
-                           "made.\n\nAdd longer or shorter parts to the lists, or choose another length in the "
-                           "Settings menu.")
+          ? tr("No name made from these lists can pass the length filter %1, so no names were "
+               "made.\n\nAdd longer or shorter parts to the lists, or choose another length in the "
+               "Settings menu.")
                 .arg(filter)
-          : QStringLiteral("Only %1 of 20 names passed the length filter %2: these lists rarely make names of "
-                           "that length.\n\nAdd parts of other lengths, or choose another length in the "
-                           "Settings menu.")
+          : tr("Only %1 of 20 names passed the length filter %2: these lists rarely make names of "
+               "that length.\n\nAdd parts of other lengths, or choose another length in the "
+               "Settings menu.")
                 .arg(batch.accepted)
                 .arg(filter);
   dialogs_.showMessage(this, program_info::kTitle, text, MessageIcon::Exclamation);
@@ -152,8 +153,8 @@ void frmWyrdling::addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii) {
   } catch (const WyrdlingError&) {
     // A full list keeps the typed text in the box, so nothing is lost.
     dialogs_.showMessage(this, program_info::kTitle,
-                         QStringLiteral("This list is full: it holds 32,767 entries, the most a list can hold.\n\n"
-                                        "Delete an entry before adding another."),
+                         tr("This list is full: it holds 32,767 entries, the most a list can hold.\n\n"
+                            "Delete an entry before adding another."),
                          MessageIcon::Exclamation);
     return;
   }
@@ -168,7 +169,7 @@ void frmWyrdling::txtLast_KeyPress(int KeyAscii) { addEntryOnEnter(NamePart::Las
 void frmWyrdling::deleteSelectedEntry(NamePart part, PartListBox* list) {
   const int position = list->currentIndex().row();
   if (position < 0) return;
-  if (dialogs_.askYesNo(this, QStringLiteral("Delete"), QStringLiteral("Delete Selected text ?"))) {
+  if (dialogs_.askYesNo(this, tr("Delete"), tr("Delete Selected text ?"))) {
     session_.document().removeEntry(part, position);
   }
 }

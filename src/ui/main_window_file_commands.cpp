@@ -26,7 +26,7 @@ void frmWyrdling::showNotices() {
 
 bool frmWyrdling::mayDropDocument() {
   if (!document().isModified()) return true;
-  const QString question = QStringLiteral("Save changes to %1?").arg(session_.documentName());
+  const QString question = tr("Save changes to %1?").arg(session_.documentName());
   switch (dialogs_.askSaveChanges(this, program_info::kTitle, question)) {
     case SaveAnswer::No:
       return true;
@@ -45,7 +45,7 @@ bool frmWyrdling::mayDropDocument() {
 
 void frmWyrdling::mnuFileNew_Click() {
   if (!mayDropDocument()) return;
-  if (session_.newFile(dialogs_.askText(this, program_info::kTitle, QStringLiteral("File Name ?")))) {
+  if (session_.newFile(dialogs_.askText(this, program_info::kTitle, tr("File Name ?")))) {
     txtFirst->setFocus();
   }
 }

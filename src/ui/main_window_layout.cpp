@@ -8,6 +8,7 @@
 
 #include "fonts.h"
 #include "ui/entry_box.h"
+#include "ui/length_filter_texts.h"
 #include "ui/main_window.h"
 #include "ui/part_list_box.h"
 #include "ui/part_list_model.h"
@@ -82,13 +83,13 @@ QAction* item(QMenu* menu, const QString& name, const QString& caption) {
 }  // namespace
 
 void frmWyrdling::createControls() {
-  txtFirst = entryBox(*this, QStringLiteral("txtFirst"), 120, QStringLiteral("First"));
-  txtMid = entryBox(*this, QStringLiteral("txtMid"), 1560, QStringLiteral("Middle"));
-  txtLast = entryBox(*this, QStringLiteral("txtLast"), 3000, QStringLiteral("Last"));
+  txtFirst = entryBox(*this, QStringLiteral("txtFirst"), 120, tr("First"));
+  txtMid = entryBox(*this, QStringLiteral("txtMid"), 1560, tr("Middle"));
+  txtLast = entryBox(*this, QStringLiteral("txtLast"), 3000, tr("Last"));
   NameDocument& document = session_.document();
-  lstFirst = listBox(*this, QStringLiteral("lstFirst"), 120, document, NamePart::First, QStringLiteral("First"));
-  lstMid = listBox(*this, QStringLiteral("lstMid"), 1560, document, NamePart::Middle, QStringLiteral("Middle"));
-  lstLast = listBox(*this, QStringLiteral("lstLast"), 3000, document, NamePart::Last, QStringLiteral("Last"));
+  lstFirst = listBox(*this, QStringLiteral("lstFirst"), 120, document, NamePart::First, tr("First"));
+  lstMid = listBox(*this, QStringLiteral("lstMid"), 1560, document, NamePart::Middle, tr("Middle"));
+  lstLast = listBox(*this, QStringLiteral("lstLast"), 3000, document, NamePart::Last, tr("Last"));
 
   QWidget* client = clientArea();
   cmdGenerate = placed(*this, new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),
@@ -97,18 +98,18 @@ void frmWyrdling::createControls() {
   // Enter presses the button while it has the focus; outside a dialog this makes it no default button.
   cmdGenerate->setAutoDefault(true);
 
-  lblFirst = heading(*this, QStringLiteral("lblFirst"), 120, QStringLiteral("First"));
-  lblMid = heading(*this, QStringLiteral("lblMid"), 1560, QStringLiteral("Middle"));
-  lblLast = heading(*this, QStringLiteral("lblLast"), 3000, QStringLiteral("Last"));
+  lblFirst = heading(*this, QStringLiteral("lblFirst"), 120, tr("First"));
+  lblMid = heading(*this, QStringLiteral("lblMid"), 1560, tr("Middle"));
+  lblLast = heading(*this, QStringLiteral("lblLast"), 3000, tr("Last"));
 
   txtHeader = placed(*this, new TextBox(client), QStringLiteral("txtHeader"), QRect(120, 120, 6135, 1335),
-                     QStringLiteral("Header"));
+                     tr("Header"));
   txtHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   paintWhiteOnBlack(txtHeader);
 
   txtGenName = placed(*this, new TextBox(client), QStringLiteral("txtGenName"), QRect(4440, 2400, 1815, 4350),
-                      QStringLiteral("Names"));
+                      tr("Names"));
   txtGenName->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtGenName->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // A narrower margin than the box's own leaves room for the whole batch in the desktop's font.
@@ -125,25 +126,25 @@ void frmWyrdling::createMenus() {
   menuBar->setObjectName(QStringLiteral("menuBar"));
   menuBar->setNativeMenuBar(false);  // the window's own bar, on every desktop
 
-  QMenu* file = menu(menuBar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-  mnuFileNew = item(file, QStringLiteral("mnuFileNew"), QStringLiteral("&New"));
-  mnuFileOpen = item(file, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open"));
-  mnuFileSave = item(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save "));
-  mnuFileSaveAs = item(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Sa&ve As"));
-  mnuFileExit = item(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
+  QMenu* file = menu(menuBar, QStringLiteral("mnuFile"), tr("&File"));
+  mnuFileNew = item(file, QStringLiteral("mnuFileNew"), tr("&New"));
+  mnuFileOpen = item(file, QStringLiteral("mnuFileOpen"), tr("&Open"));
+  mnuFileSave = item(file, QStringLiteral("mnuFileSave"), tr("&Save "));
+  mnuFileSaveAs = item(file, QStringLiteral("mnuFileSaveAs"), tr("Sa&ve As"));
+  mnuFileExit = item(file, QStringLiteral("mnuFileExit"), tr("E&xit"));
   file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-  mnuGenerate = item(file, QStringLiteral("mnuGenerate"), QStringLiteral("&Generate Names"));
+  mnuGenerate = item(file, QStringLiteral("mnuGenerate"), tr("&Generate Names"));
 
-  QMenu* settings = menu(menuBar, QStringLiteral("mnuSettings"), QStringLiteral("Se&ttings"));
+  QMenu* settings = menu(menuBar, QStringLiteral("mnuSettings"), tr("Se&ttings"));
   for (std::size_t i = 0; i < kLengthFilters.size(); ++i) {
-    mnuSettings[i] = item(settings, kLengthFilters[i].objectName, kLengthFilters[i].caption);
+    mnuSettings[i] = item(settings, kLengthFilters[i].objectName, translatedCaption(kLengthFilters[i]));
     mnuSettings[i]->setCheckable(true);
   }
 
-  QMenu* help = menu(menuBar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-  mnuHelpAbout = item(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
-  mnuAboutHelp = item(help, QStringLiteral("mnuAboutHelp"), QStringLiteral("&Information"));
-  mnuAboutRegister = item(help, QStringLiteral("mnuAboutRegister"), QStringLiteral("&Register"));
+  QMenu* help = menu(menuBar, QStringLiteral("mnuHelp"), tr("&Help"));
+  mnuHelpAbout = item(help, QStringLiteral("mnuHelpAbout"), tr("&About"));
+  mnuAboutHelp = item(help, QStringLiteral("mnuAboutHelp"), tr("&Information"));
+  mnuAboutRegister = item(help, QStringLiteral("mnuAboutRegister"), tr("&Register"));
 
   // Keys for the commands, which the menus show beside the captions.
   mnuFileNew->setShortcuts(standardKeys(QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))));

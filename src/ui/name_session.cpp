@@ -41,7 +41,7 @@ void NameSession::setCaption(const QString& caption) {
 
 QString NameSession::documentName() const {
   const QString name = caption_.startsWith(captionPrefix()) ? caption_.mid(captionPrefix().size()) : QString();
-  return name.isEmpty() ? QStringLiteral("Untitled") : name;
+  return name.isEmpty() ? tr("Untitled") : name;
 }
 
 void NameSession::setOutput(const QString& output) {
@@ -100,8 +100,8 @@ void NameSession::recordLastFile(const QString& record) {
     // The file itself was read or written; only the next start-up will not reopen it.
     if (recordFailureTold_) return;
     recordFailureTold_ = true;
-    notices_ << QStringLiteral("Wyrdling could not note the last name file used in %1:\n%2\n\n"
-                               "Your name file is not affected, but the next start will not open it by itself.")
+    notices_ << tr("Wyrdling could not note the last name file used in %1:\n%2\n\n"
+                   "Your name file is not affected, but the next start will not open it by itself.")
                     .arg(QDir::toNativeSeparators(lastFileRecordPath(workFolder_)), error.description());
   }
 }
@@ -117,10 +117,10 @@ void NameSession::Form_Load() {
     const bool sampleLoaded = loadSampleOrEmpty();
     // No record means a first start; a recorded file that would not load is worth telling.
     if (!recorded.isEmpty()) {
-      notices_.prepend(QStringLiteral("The last name file used, %1, could not be opened:\n%2\n\n%3")
+      notices_.prepend(tr("The last name file used, %1, could not be opened:\n%2\n\n%3")
                            .arg(pathOfRecord(workFolder_, recorded), error.description(),
-                                sampleLoaded ? QStringLiteral("The sample name file was opened instead.")
-                                             : QStringLiteral("The sample name file could not be opened either.")));
+                                sampleLoaded ? tr("The sample name file was opened instead.")
+                                             : tr("The sample name file could not be opened either.")));
     }
   }
   GenerateNames();
@@ -154,9 +154,9 @@ bool NameSession::loadShippedSampleReadOnly() {
   readOnlyFile_ = sample;
   // This says all there is to say about the work folder, the last-file record included.
   recordFailureTold_ = true;
-  notices_ << QStringLiteral("Wyrdling cannot write in %1, the folder for your own name files, so the sample name "
-                             "file was opened read-only.\n\n"
-                             "To keep your changes, use Save As and choose a folder you can write.")
+  notices_ << tr("Wyrdling cannot write in %1, the folder for your own name files, so the sample name "
+                 "file was opened read-only.\n\n"
+                 "To keep your changes, use Save As and choose a folder you can write.")
                   .arg(QDir::toNativeSeparators(workFolder_));
   return true;
 }
@@ -195,7 +195,7 @@ void NameSession::openGiven(const QString& path) {
   try {
     open([&path] { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); });
   } catch (const WyrdlingError& error) {
-    notices_ << QStringLiteral("The name file %1 could not be opened:\n%2")
+    notices_ << tr("The name file %1 could not be opened:\n%2")
                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), error.description());
   }
 }
@@ -203,7 +203,7 @@ void NameSession::openGiven(const QString& path) {
 void NameSession::save() {
   if (!readOnlyFile_.isEmpty() && currentFile_ == readOnlyFile_) {
     throw WyrdlingError(ErrorNumber::PermissionDenied,
-                        QStringLiteral("%1 was opened read-only; use Save As and choose a folder you can write")
+                        tr("%1 was opened read-only; use Save As and choose a folder you can write")
                             .arg(currentFile_));
   }
   SaveNameFile(currentFile_);

@@ -18,9 +18,9 @@ frmAbout::frmAbout(UserDialogs& dialogs, ProgramStarter& starter)
       dialogs_(dialogs),
       starter_(starter) {
   // Created in tab order: OK first, then System Info.
-  cmdOK = addButton(*this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 2625, 1260, 345);
+  cmdOK = addButton(*this, QStringLiteral("cmdOK"), tr("OK"), 4245, 2625, 1260, 345);
   cmdOK->setDefault(true);
-  cmdSysInfo = addButton(*this, QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."), 4260, 3075, 1245, 345);
+  cmdSysInfo = addButton(*this, QStringLiteral("cmdSysInfo"), tr("&System Info..."), 4260, 3075, 1245, 345);
   lblTitle = addLabel(*this, QStringLiteral("lblTitle"), 210, 240, 5325, 480);
   setNamedFont(lblTitle, dragonwickFont(14.25, QFont::Bold));
   lblVersion = addLabel(*this, QStringLiteral("lblVersion"), 210, 780, 5325, 225);

@@ -12,7 +12,7 @@ frmHelp::frmHelp()
                  Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   lblHelp = addLabel(*this, QStringLiteral("lblHelp"), 120, 120, 7095, 6375);
-  OKButton = addButton(*this, QStringLiteral("OKButton"), QStringLiteral("OK"), 5880, 6000, 1215, 375);
+  OKButton = addButton(*this, QStringLiteral("OKButton"), tr("OK"), 5880, 6000, 1215, 375);
   OKButton->setFocus();
   connect(OKButton, &QPushButton::clicked, this, &frmHelp::OKButton_Click);
 }

@@ -14,7 +14,7 @@ frmRegister::frmRegister()
   lblRegister = addLabel(*this, QStringLiteral("lblRegister"), 120, 120, 3855, 1455);
   lblAddress = addLabel(*this, QStringLiteral("lblAddress"), 4080, 120, 1815, 1455);
   lblEmail = addLabel(*this, QStringLiteral("lblEmail"), 240, 2880, 2175, 615);
-  OKButton = addButton(*this, QStringLiteral("OKButton"), QStringLiteral("OK"), 4680, 3120, 1215, 375);
+  OKButton = addButton(*this, QStringLiteral("OKButton"), tr("OK"), 4680, 3120, 1215, 375);
   OKButton->setFocus();
   connect(OKButton, &QPushButton::clicked, this, &frmRegister::OKButton_Click);
 }

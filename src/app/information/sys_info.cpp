@@ -1,5 +1,6 @@
 #include "app/information/sys_info.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include "app/information/system_information_tool.h"
@@ -15,6 +16,6 @@ void StartSysInfo(ProgramStarter& starter, UserDialogs& dialogs, QWidget* messag
   }
   if (!started) {
     dialogs.showMessage(messageParent, program_info::kTitle,
-                        QStringLiteral("System Information Is Unavailable At This Time"), MessageIcon::None);
+                        QCoreApplication::translate("StartSysInfo", "System Information Is Unavailable At This Time"), MessageIcon::None);
   }
 }

@@ -1,0 +1,44 @@
+#include "translation/program_translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+QStringList translationFolderCandidates(const QString& programFolder) {
+  const QDir program(programFolder);
+  return {program.filePath(QStringLiteral("translations")),
+          QDir::cleanPath(program.filePath(QStringLiteral("../share/wyrdling/translations")))};
+}
+
+QString installTranslations(QCoreApplication& application, const QLocale& locale, const QStringList& folders) {
+  auto* own = new QTranslator(&application);
+  bool loaded = false;
+  for (const QString& folder : folders) {
+    if ((loaded = own->load(locale, QStringLiteral("wyrdling"), QStringLiteral("_"), folder))) break;
+  }
+  if (!loaded) {
+    delete own;
+    return QString();
+  }
+  QCoreApplication::installTranslator(own);
+
+  // Qt's own texts in the same language only: a Yes in one language beside a question in another
+  // would read worse than either. A portable copy carries them beside its own.
+  const QLocale language(own->language());
+  auto* qt = new QTranslator(&application);
+  const QStringList qtFolders = folders + QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+  for (const QString& folder : qtFolders) {
+    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+      QCoreApplication::installTranslator(qt);
+      return own->language();
+    }
+  }
+  delete qt;
+  return own->language();
+}
+
+QString installTranslationsForUser(QCoreApplication& application) {
+  return installTranslations(application, QLocale(),
+                             translationFolderCandidates(QCoreApplication::applicationDirPath()));
+}

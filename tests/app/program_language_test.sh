@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual X display in the language given by the environment and
+# checks that it speaks it: the Information window, opened through the Help menu by that language's
+# access keys, has its translated title. Arguments: the program folder, a locale (de_DE.UTF-8), the
+# keys (alt+h i) and the title expected.
+set -euo pipefail
+
+# Runs inside the virtual display: starts the program in folder $1, then asks for its Information
+# window with the keys $2.
+watch_program() {
+  local folder=$1 keys=$2 expected=$3
+  "$folder/wyrdling" >"$folder/output.log" 2>&1 &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+  # Waits up to 60 seconds for a visible window of the program titled exactly $1; prints its id.
+  wait_for_window() {
+    local tries=600 id
+    while ((tries-- > 0)); do
+      if ! kill -0 "$pid" 2>/dev/null; then
+        echo "the program ended by itself:" >&2
+        cat "$folder/output.log" >&2
+        return 1
+      fi
+      for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+        if [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $1 ]]; then
+          echo "$id"
+          return 0
+        fi
+      done
+      sleep 0.1
+    done
+    echo "no window titled like '$1' appeared; the program's windows:" >&2
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+      echo "  $(xdotool getwindowname "$id" 2>/dev/null)" >&2
+    done
+    return 1
+  }
+
+  local main
+  main=$(wait_for_window '^Wyrdling : ')
+  # The keys reach the window once it has the keyboard; the splash may only just have handed over.
+  local tries=20
+  until xdotool search --all --onlyvisible --pid "$pid" --name "^${expected}\$" >/dev/null 2>&1; do
+    ((tries-- > 0)) || break
+    xdotool windowfocus --sync "$main" 2>/dev/null || true
+    # shellcheck disable=SC2086 # one key sequence a word
+    xdotool key --delay 100 $keys escape 2>/dev/null || true
+    sleep 0.5
+  done
+  wait_for_window "^${expected}\$" >/dev/null
+}
+
+if [ "${1:-}" = --inside-display ]; then
+  watch_program "$2" "$3" "$4"
+  exit
+fi
+
+program_dir=$1 locale=$2 keys=$3 expected=$4
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp -r "$program_dir"/. "$folder"/
+rm -f "$folder/wyd.ini"
+
+# The language as desktops set it; characters are classified as UTF-8 whether or not the system has
+# the locale itself.
+unset LC_ALL LC_MESSAGES
+export LANG=$locale LANGUAGE=${locale%%.*} LC_CTYPE=C.UTF-8
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$folder" "$keys" "$expected"
