@@ -201,6 +201,183 @@ Um Ihre Änderungen zu behalten, wählen Sie „Speichern unter“ und einen Ord
     </message>
 </context>
 <context>
+    <name>NamesCommandLine</name>
+    <message>
+        <source>Prints random names made from a name file&apos;s three part lists, one name a line, in UTF-8,
+with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts
+make no name: such a candidate is never printed nor counted.
+
+The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without
+one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in
+windows-1252. Its records are quoted texts (&quot;Ala&quot;) or bare texts up to the next comma or
+line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an
+escaped form, one text a line after a first line that explains it; that form is read too.
+
+--learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
+another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
+tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
+next piece as far as they begin some example name (at least the last one). Each name&apos;s
+first piece goes to the first list, its last piece to the last list and the pieces between,
+joined, to the middle list, each as often as the examples hold it there (an empty entry for
+a name without a middle or last piece). After &quot;[stop]&quot;, where no reader of the lists
+looks, the learned file keeps the examples&apos; three-letter sequences: names printed from it
+join their parts only with those. The window uses the lists alone.
+
+Exit status:
+  0  every name asked for was printed
+  1  the file could not be read or no name can pass the filter (nothing is printed), or
+     the output could not be written
+  2  the command line is wrong
+  3  fewer names than asked were printed, with a note on standard error: the filter passes
+     too few candidates to find them within a bounded number of candidates (at least
+     20,000,000, and 1,000 for each name asked for), or --unique asked for more names than
+     the lists can make</source>
+        <translation>Gibt Zufallsnamen aus den drei Teillisten einer Namensdatei aus, einen Namen je Zeile, in
+UTF-8, mit derselben Ziehregel wie Wyrdling und großem Anfangsbuchstaben. Drei leere Teile
+ergeben keinen Namen: Ein solcher Kandidat wird weder ausgegeben noch gezählt.
+
+Die Datei wird gelesen wie in Wyrdling: nach einer Bytereihenfolge-Markierung in UTF-8 oder
+UTF-16; ohne sie in UTF-8, wenn die Datei gültiges UTF-8 mit Zeichen jenseits von ASCII ist,
+sonst in windows-1252. Ihre Datensätze sind Texte in Anführungszeichen (&quot;Ala&quot;) oder bloße
+Texte bis zum nächsten Komma oder Zeilenende. Eine Datei mit Texten, die Anführungszeichen
+nicht tragen können (manche doppelten Anführungszeichen), schreibt Wyrdling in maskierter
+Form, ein Text je Zeile nach einer erklärenden ersten Zeile; auch diese Form wird gelesen.
+
+--learn zerlegt jeden Beispielnamen in silbenartige Stücke: Ein Apostroph, ein Bindestrich
+oder ein anderes Zeichen nach einem Buchstaben beginnt ein neues Stück (Ka&apos;ren: Ka + &apos;ren;
+D&apos;Artagnan: D + &apos;Ar + tag + nan); Vokale in Folge bilden einen Kern, und die Konsonanten
+zwischen zwei Kernen gehen ans nächste Stück, soweit sie einen Beispielnamen beginnen
+(mindestens der letzte). Das erste Stück jedes Namens kommt in die erste Liste, das letzte
+in die letzte und die Stücke dazwischen, verbunden, in die mittlere, jedes so oft, wie die
+Beispiele es dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück).
+Nach &quot;[stop]&quot;, wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei die
+Dreibuchstabenfolgen der Beispiele: Daraus ausgegebene Namen verbinden ihre Teile nur mit
+diesen. Das Fenster verwendet nur die Listen.
+
+Rückgabewert:
+  0  jeder verlangte Name wurde ausgegeben
+  1  die Datei war nicht lesbar oder kein Name kann den Filter passieren (nichts wird
+     ausgegeben), oder die Ausgabe ließ sich nicht schreiben
+  2  die Befehlszeile ist falsch
+  3  weniger Namen als verlangt wurden ausgegeben, mit einem Hinweis auf der
+     Standardfehlerausgabe: Der Filter lässt zu wenige Kandidaten durch, um sie in einer
+     begrenzten Zahl von Kandidaten zu finden (mindestens 20.000.000 und 1.000 je verlangtem
+     Namen), oder --unique verlangte mehr Namen, als die Listen bilden können</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
+    <message>
+        <source>How many names to print (default %1).</source>
+        <translation>Wie viele Namen ausgegeben werden (vorgegeben: %1).</translation>
+    </message>
+    <message>
+        <source>Accept only names of 8 to 10 characters (8-10), 8 to 12 (8-12), 8 or more (8+) or 7 or fewer (7-).</source>
+        <translation>Nur Namen mit 8 bis 10 Zeichen (8-10), 8 bis 12 (8-12), 8 oder mehr (8+) oder 7 oder weniger (7-) annehmen.</translation>
+    </message>
+    <message>
+        <source>Accept only names of at least L characters.</source>
+        <translation>Nur Namen mit mindestens L Zeichen annehmen.</translation>
+    </message>
+    <message>
+        <source>Accept only names of at most L characters.</source>
+        <translation>Nur Namen mit höchstens L Zeichen annehmen.</translation>
+    </message>
+    <message>
+        <source>Start the random source from S (0 to 18446744073709551615): the same file, options and seed give the same names on every machine. Without it the clock seeds it.</source>
+        <translation>Die Zufallsquelle bei S beginnen (0 bis 18446744073709551615): Dieselbe Datei, dieselben Optionen und derselbe Startwert ergeben auf jedem Rechner dieselben Namen. Ohne ihn bestimmt die Uhr den Startwert.</translation>
+    </message>
+    <message>
+        <source>Print no name twice.</source>
+        <translation>Keinen Namen zweimal ausgeben.</translation>
+    </message>
+    <message>
+        <source>Use TEXT as every name&apos;s first part instead of drawing it.</source>
+        <translation>TEXT als Anfang jedes Namens verwenden, statt ihn zu ziehen.</translation>
+    </message>
+    <message>
+        <source>Use TEXT as every name&apos;s middle part instead of drawing it.</source>
+        <translation>TEXT als Mitte jedes Namens verwenden, statt sie zu ziehen.</translation>
+    </message>
+    <message>
+        <source>Use TEXT as every name&apos;s last part instead of drawing it.</source>
+        <translation>TEXT als Ende jedes Namens verwenden, statt es zu ziehen.</translation>
+    </message>
+    <message>
+        <source>Print figures about the lists instead of names: the combinations of picks, how many combinations, lengths and distinct names pass the filter, and the exact chance that a candidate passes.</source>
+        <translation>Statt Namen Zahlen zu den Listen ausgeben: die Kombinationen der Ziehungen, wie viele Kombinationen, Längen und verschiedene Namen den Filter passieren, und die genaue Wahrscheinlichkeit, dass ein Kandidat passiert.</translation>
+    </message>
+    <message>
+        <source>Print the parts exactly as joined, as the window shows them, instead of with the first letter of every name in capitals.</source>
+        <translation>Die Teile genau so verbunden ausgeben, wie das Fenster sie zeigt, statt jeden Namen mit großem Anfangsbuchstaben.</translation>
+    </message>
+    <message>
+        <source>Instead of printing names, learn a name file from example names in FILE (one a line; - for standard input): every example can be made from its lists, and most names it makes are new. Give no name file.</source>
+        <translation>Statt Namen auszugeben, eine Namensdatei aus den Beispielnamen in FILE lernen (einer je Zeile; - für die Standardeingabe): Jedes Beispiel lässt sich aus ihren Listen bilden, und die meisten Namen, die sie ergibt, sind neu. Keine Namensdatei angeben.</translation>
+    </message>
+    <message>
+        <source>Where --learn writes the name file (default: standard output).</source>
+        <translation>Wohin --learn die Namensdatei schreibt (vorgegeben: Standardausgabe).</translation>
+    </message>
+    <message>
+        <source>List the sets FILE.nam may name instead of a path: your own name files first, then the samples that came with the program, each with its lists&apos; entry counts and the first line of its header.</source>
+        <translation>Die Sätze auflisten, die FILE.nam statt eines Pfads nennen kann: zuerst Ihre eigenen Namensdateien, dann die mitgelieferten Beispiele, jeder mit der Zahl der Einträge seiner Listen und der ersten Zeile seines Kopftexts.</translation>
+    </message>
+    <message>
+        <source>The name file to read: a path, a set&apos;s name such as elves (see --list), or - for standard input.</source>
+        <translation>Die zu lesende Namensdatei: ein Pfad, der Name eines Satzes wie elves (siehe --list) oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>--learn reads example names, not a name file.</source>
+        <translation>--learn liest Beispielnamen, keine Namensdatei.</translation>
+    </message>
+    <message>
+        <source>--output is for --learn.</source>
+        <translation>--output gilt nur für --learn.</translation>
+    </message>
+    <message>
+        <source>--list takes no name file.</source>
+        <translation>--list nimmt keine Namensdatei.</translation>
+    </message>
+    <message>
+        <source>Give exactly one name file.</source>
+        <translation>Geben Sie genau eine Namensdatei an.</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 0 to %1.</source>
+        <translation>--count nimmt eine ganze Zahl von 0 bis %1.</translation>
+    </message>
+    <message>
+        <source>Give either --filter or --min and --max, not both.</source>
+        <translation>Geben Sie entweder --filter oder --min und --max an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--filter takes 8-10, 8-12, 8+ or 7-.</source>
+        <translation>--filter nimmt 8-10, 8-12, 8+ oder 7-.</translation>
+    </message>
+    <message>
+        <source>--min takes a whole number of characters.</source>
+        <translation>--min nimmt eine ganze Zahl von Zeichen.</translation>
+    </message>
+    <message>
+        <source>--max takes a whole number of characters.</source>
+        <translation>--max nimmt eine ganze Zahl von Zeichen.</translation>
+    </message>
+    <message>
+        <source>--min is greater than --max.</source>
+        <translation>--min ist größer als --max.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615.</source>
+        <translation>--seed nimmt eine ganze Zahl von 0 bis 18446744073709551615.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTexts</name>
     <message>
         <source>Version %1</source>
@@ -460,6 +637,80 @@ Löschen Sie einen Eintrag, bevor Sie einen weiteren hinzufügen.</translation>
     <message>
         <source>&amp;Register</source>
         <translation>&amp;Registrieren</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Makes random names for role-playing games.</source>
+        <translation>Erzeugt Zufallsnamen für Rollenspiele.</translation>
+    </message>
+    <message>
+        <source>A name file (.nam) to open.</source>
+        <translation>Eine zu öffnende Namensdatei (.nam).</translation>
+    </message>
+</context>
+<context>
+    <name>wyrdling-names</name>
+    <message>
+        <source>Learned from %1 names: %2 first, %3 middle and %4 last parts.</source>
+        <translation>Aus %1 Namen gelernt: %2 Anfangs-, %3 Mittel- und %4 Endstücke.</translation>
+    </message>
+    <message>
+        <source>Error #%1: %2</source>
+        <translation>Fehler Nr. %1: %2</translation>
+    </message>
+    <message>
+        <source>(cannot be read: Error #%1: %2)</source>
+        <translation>(nicht lesbar: Fehler Nr. %1: %2)</translation>
+    </message>
+    <message>
+        <source>wyrdling-names: %1
+Try &apos;wyrdling-names --help&apos;.
+</source>
+        <translation>wyrdling-names: %1
+Siehe &apos;wyrdling-names --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>wyrdling-names: Error #%1: %2
+</source>
+        <translation>wyrdling-names: Fehler Nr. %1: %2
+</translation>
+    </message>
+    <message>
+        <source>wyrdling-names: unexpected failure
+</source>
+        <translation>wyrdling-names: unerwarteter Fehler
+</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>--list shows the sets</source>
+        <translation>--list zeigt die Sätze</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>meinten Sie %1?</translation>
+    </message>
+    <message>
+        <source>%1 (nor a set of that name: %2)</source>
+        <translation>%1 (auch kein Satz dieses Namens: %2)</translation>
+    </message>
+    <message>
+        <source>Only %1 distinct names can pass the filter; printed all of them.</source>
+        <translation>Nur %1 verschiedene Namen können den Filter passieren; alle wurden ausgegeben.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 distinct names were found in %3 candidates.</source>
+        <translation>Nur %1 von %2 verschiedenen Namen wurden in %3 Kandidaten gefunden.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 names passed the filter in %3 candidates.</source>
+        <translation>Nur %1 von %2 Namen haben in %3 Kandidaten den Filter passiert.</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,184 @@ Pour garder vos modifications, utilisez Enregistrer sous et choisissez un dossie
     </message>
 </context>
 <context>
+    <name>NamesCommandLine</name>
+    <message>
+        <source>Prints random names made from a name file&apos;s three part lists, one name a line, in UTF-8,
+with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts
+make no name: such a candidate is never printed nor counted.
+
+The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without
+one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in
+windows-1252. Its records are quoted texts (&quot;Ala&quot;) or bare texts up to the next comma or
+line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an
+escaped form, one text a line after a first line that explains it; that form is read too.
+
+--learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
+another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
+tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
+next piece as far as they begin some example name (at least the last one). Each name&apos;s
+first piece goes to the first list, its last piece to the last list and the pieces between,
+joined, to the middle list, each as often as the examples hold it there (an empty entry for
+a name without a middle or last piece). After &quot;[stop]&quot;, where no reader of the lists
+looks, the learned file keeps the examples&apos; three-letter sequences: names printed from it
+join their parts only with those. The window uses the lists alone.
+
+Exit status:
+  0  every name asked for was printed
+  1  the file could not be read or no name can pass the filter (nothing is printed), or
+     the output could not be written
+  2  the command line is wrong
+  3  fewer names than asked were printed, with a note on standard error: the filter passes
+     too few candidates to find them within a bounded number of candidates (at least
+     20,000,000, and 1,000 for each name asked for), or --unique asked for more names than
+     the lists can make</source>
+        <translation>Affiche des noms au hasard tirés des trois listes de parties d&apos;un fichier de noms, un nom
+par ligne, en UTF-8, avec la même règle de tirage que Wyrdling et une majuscule initiale.
+Trois parties vides ne font pas de nom : un tel candidat n&apos;est ni affiché ni compté.
+
+Le fichier est lu comme Wyrdling le lit : en UTF-8 ou UTF-16 après une marque d&apos;ordre des
+octets ; sans elle, en UTF-8 quand le fichier est de l&apos;UTF-8 valide avec des caractères
+au-delà de l&apos;ASCII, sinon en windows-1252. Ses enregistrements sont des textes entre
+guillemets (&quot;Ala&quot;) ou des textes nus jusqu&apos;à la virgule ou la fin de ligne suivante. Un
+fichier dont les textes ne tiennent pas entre guillemets (certains guillemets doubles),
+Wyrdling l&apos;écrit sous une forme échappée, un texte par ligne après une première ligne qui
+l&apos;explique ; cette forme est lue aussi.
+
+--learn découpe chaque nom d&apos;exemple en morceaux proches des syllabes : une apostrophe, un
+trait d&apos;union ou un autre signe après une lettre commence un nouveau morceau (Ka&apos;ren :
+Ka + &apos;ren ; D&apos;Artagnan : D + &apos;Ar + tag + nan) ; des voyelles qui se suivent forment un
+noyau, et les consonnes entre deux noyaux vont au morceau suivant tant qu&apos;elles commencent
+un nom d&apos;exemple (au moins la dernière). Le premier morceau de chaque nom va à la première
+liste, le dernier à la dernière et les morceaux entre eux, joints, à celle du milieu,
+chacun aussi souvent que les exemples l&apos;y placent (une entrée vide pour un nom sans
+morceau du milieu ou de fin). Après &quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le
+fichier appris garde les suites de trois lettres des exemples : les noms qui en sont tirés
+ne joignent leurs parties qu&apos;avec elles. La fenêtre n&apos;utilise que les listes.
+
+Code de sortie :
+  0  chaque nom demandé a été affiché
+  1  le fichier n&apos;a pas pu être lu ou aucun nom ne peut passer le filtre (rien n&apos;est
+     affiché), ou la sortie n&apos;a pas pu être écrite
+  2  la ligne de commande est incorrecte
+  3  moins de noms que demandé ont été affichés, avec une note sur la sortie d&apos;erreur : le
+     filtre laisse passer trop peu de candidats pour les trouver dans un nombre borné de
+     candidats (au moins 20 000 000, et 1 000 par nom demandé), ou --unique a demandé plus
+     de noms que les listes ne peuvent en faire</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et termine.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et termine.</translation>
+    </message>
+    <message>
+        <source>How many names to print (default %1).</source>
+        <translation>Combien de noms afficher (par défaut %1).</translation>
+    </message>
+    <message>
+        <source>Accept only names of 8 to 10 characters (8-10), 8 to 12 (8-12), 8 or more (8+) or 7 or fewer (7-).</source>
+        <translation>N&apos;accepter que des noms de 8 à 10 caractères (8-10), 8 à 12 (8-12), 8 ou plus (8+) ou 7 ou moins (7-).</translation>
+    </message>
+    <message>
+        <source>Accept only names of at least L characters.</source>
+        <translation>N&apos;accepter que des noms d&apos;au moins L caractères.</translation>
+    </message>
+    <message>
+        <source>Accept only names of at most L characters.</source>
+        <translation>N&apos;accepter que des noms d&apos;au plus L caractères.</translation>
+    </message>
+    <message>
+        <source>Start the random source from S (0 to 18446744073709551615): the same file, options and seed give the same names on every machine. Without it the clock seeds it.</source>
+        <translation>Démarrer la source aléatoire à S (0 à 18446744073709551615) : le même fichier, les mêmes options et la même graine donnent les mêmes noms sur toute machine. Sans elle, l&apos;horloge fournit la graine.</translation>
+    </message>
+    <message>
+        <source>Print no name twice.</source>
+        <translation>N&apos;afficher aucun nom deux fois.</translation>
+    </message>
+    <message>
+        <source>Use TEXT as every name&apos;s first part instead of drawing it.</source>
+        <translation>Utiliser TEXT comme début de chaque nom au lieu de le tirer.</translation>
+    </message>
+    <message>
+        <source>Use TEXT as every name&apos;s middle part instead of drawing it.</source>
+        <translation>Utiliser TEXT comme milieu de chaque nom au lieu de le tirer.</translation>
+    </message>
+    <message>
+        <source>Use TEXT as every name&apos;s last part instead of drawing it.</source>
+        <translation>Utiliser TEXT comme fin de chaque nom au lieu de la tirer.</translation>
+    </message>
+    <message>
+        <source>Print figures about the lists instead of names: the combinations of picks, how many combinations, lengths and distinct names pass the filter, and the exact chance that a candidate passes.</source>
+        <translation>Afficher des chiffres sur les listes au lieu de noms : les combinaisons de tirages, combien de combinaisons, de longueurs et de noms distincts passent le filtre, et la probabilité exacte qu&apos;un candidat passe.</translation>
+    </message>
+    <message>
+        <source>Print the parts exactly as joined, as the window shows them, instead of with the first letter of every name in capitals.</source>
+        <translation>Afficher les parties exactement jointes, comme la fenêtre les montre, au lieu de mettre une majuscule au début de chaque nom.</translation>
+    </message>
+    <message>
+        <source>Instead of printing names, learn a name file from example names in FILE (one a line; - for standard input): every example can be made from its lists, and most names it makes are new. Give no name file.</source>
+        <translation>Au lieu d&apos;afficher des noms, apprendre un fichier de noms à partir des noms d&apos;exemple de FILE (un par ligne ; - pour l&apos;entrée standard) : chaque exemple peut être refait à partir de ses listes, et la plupart des noms qu&apos;il donne sont nouveaux. Ne donner aucun fichier de noms.</translation>
+    </message>
+    <message>
+        <source>Where --learn writes the name file (default: standard output).</source>
+        <translation>Où --learn écrit le fichier de noms (par défaut : la sortie standard).</translation>
+    </message>
+    <message>
+        <source>List the sets FILE.nam may name instead of a path: your own name files first, then the samples that came with the program, each with its lists&apos; entry counts and the first line of its header.</source>
+        <translation>Lister les jeux que FILE.nam peut nommer au lieu d&apos;un chemin : vos propres fichiers de noms d&apos;abord, puis les exemples fournis avec le programme, chacun avec le nombre d&apos;entrées de ses listes et la première ligne de son en-tête.</translation>
+    </message>
+    <message>
+        <source>The name file to read: a path, a set&apos;s name such as elves (see --list), or - for standard input.</source>
+        <translation>Le fichier de noms à lire : un chemin, le nom d&apos;un jeu comme elves (voir --list), ou - pour l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>--learn reads example names, not a name file.</source>
+        <translation>--learn lit des noms d&apos;exemple, pas un fichier de noms.</translation>
+    </message>
+    <message>
+        <source>--output is for --learn.</source>
+        <translation>--output ne sert qu&apos;avec --learn.</translation>
+    </message>
+    <message>
+        <source>--list takes no name file.</source>
+        <translation>--list ne prend pas de fichier de noms.</translation>
+    </message>
+    <message>
+        <source>Give exactly one name file.</source>
+        <translation>Donnez exactement un fichier de noms.</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 0 to %1.</source>
+        <translation>--count prend un nombre entier de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>Give either --filter or --min and --max, not both.</source>
+        <translation>Donnez soit --filter, soit --min et --max, pas les deux.</translation>
+    </message>
+    <message>
+        <source>--filter takes 8-10, 8-12, 8+ or 7-.</source>
+        <translation>--filter prend 8-10, 8-12, 8+ ou 7-.</translation>
+    </message>
+    <message>
+        <source>--min takes a whole number of characters.</source>
+        <translation>--min prend un nombre entier de caractères.</translation>
+    </message>
+    <message>
+        <source>--max takes a whole number of characters.</source>
+        <translation>--max prend un nombre entier de caractères.</translation>
+    </message>
+    <message>
+        <source>--min is greater than --max.</source>
+        <translation>--min est plus grand que --max.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 18446744073709551615.</source>
+        <translation>--seed prend un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTexts</name>
     <message>
         <source>Version %1</source>
@@ -460,6 +638,80 @@ Supprimez une entrée avant d&apos;en ajouter une autre.</translation>
     <message>
         <source>&amp;Register</source>
         <translation>&amp;Enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Makes random names for role-playing games.</source>
+        <translation>Crée des noms au hasard pour les jeux de rôle.</translation>
+    </message>
+    <message>
+        <source>A name file (.nam) to open.</source>
+        <translation>Un fichier de noms (.nam) à ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>wyrdling-names</name>
+    <message>
+        <source>Learned from %1 names: %2 first, %3 middle and %4 last parts.</source>
+        <translation>Appris de %1 noms : %2 morceaux de début, %3 du milieu et %4 de fin.</translation>
+    </message>
+    <message>
+        <source>Error #%1: %2</source>
+        <translation>Erreur n° %1 : %2</translation>
+    </message>
+    <message>
+        <source>(cannot be read: Error #%1: %2)</source>
+        <translation>(illisible : erreur n° %1 : %2)</translation>
+    </message>
+    <message>
+        <source>wyrdling-names: %1
+Try &apos;wyrdling-names --help&apos;.
+</source>
+        <translation>wyrdling-names: %1
+Essayez &apos;wyrdling-names --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>wyrdling-names: Error #%1: %2
+</source>
+        <translation>wyrdling-names: erreur n° %1 : %2
+</translation>
+    </message>
+    <message>
+        <source>wyrdling-names: unexpected failure
+</source>
+        <translation>wyrdling-names: échec inattendu
+</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>--list shows the sets</source>
+        <translation>--list montre les jeux</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 (nor a set of that name: %2)</source>
+        <translation>%1 (ni un jeu de ce nom : %2)</translation>
+    </message>
+    <message>
+        <source>Only %1 distinct names can pass the filter; printed all of them.</source>
+        <translation>Seuls %1 noms distincts peuvent passer le filtre ; tous ont été affichés.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 distinct names were found in %3 candidates.</source>
+        <translation>Seuls %1 noms distincts sur %2 ont été trouvés en %3 candidats.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 names passed the filter in %3 candidates.</source>
+        <translation>Seuls %1 noms sur %2 ont passé le filtre en %3 candidats.</translation>
     </message>
 </context>
 </TS>

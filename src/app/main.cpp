@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "app/information/information_windows.h"
 #include "app/information/qt_program_starter.h"
@@ -22,10 +23,12 @@
 namespace {
 
 void describeCommandLine(QCommandLineParser& commandLine) {
-  commandLine.setApplicationDescription(QStringLiteral("Makes random names for role-playing games."));
+  commandLine.setApplicationDescription(
+      QCoreApplication::translate("main", "Makes random names for role-playing games."));
   commandLine.addHelpOption();
   commandLine.addVersionOption();
-  commandLine.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A name file (.nam) to open."),
+  commandLine.addPositionalArgument(QStringLiteral("file"),
+                                    QCoreApplication::translate("main", "A name file (.nam) to open."),
                                     QStringLiteral("[file]"));
 }
 
@@ -38,6 +41,12 @@ bool answeredWithoutWindows(int argc, char* argv[]) {
   Q_UNUSED(argv);
   return false;
 #else
+  // In the user's language, for which an application object is needed; it ends before the windows'.
+  std::optional<QCoreApplication> translating;
+  if (userMayReadTranslation()) {
+    translating.emplace(argc, argv);
+    installTranslationsForUser(*translating);
+  }
   QCommandLineParser commandLine;
   describeCommandLine(commandLine);
   QStringList arguments;

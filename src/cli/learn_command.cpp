@@ -1,5 +1,6 @@
 #include "cli/learn_command.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSet>
 #include <QTimeZone>
@@ -56,14 +57,17 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     } else {
       writeNameFile(request.output, learned, joins);
     }
-    tell(err, QStringLiteral("Learned from %1 names: %2 first, %3 middle and %4 last parts.")
+    tell(err, QCoreApplication::translate("wyrdling-names",
+                                          "Learned from %1 names: %2 first, %3 middle and %4 last parts.")
                   .arg(names.size())
                   .arg(distinctPieces(lists.first))
                   .arg(distinctPieces(lists.middle))
                   .arg(distinctPieces(lists.last)));
     return kExitSuccess;
   } catch (const WyrdlingError& error) {
-    tell(err, QStringLiteral("Error #%1: %2").arg(error.number()).arg(error.description()));
+    tell(err, QCoreApplication::translate("wyrdling-names", "Error #%1: %2")
+                  .arg(error.number())
+                  .arg(error.description()));
     return kExitFailure;
   }
 }

@@ -1,5 +1,6 @@
 #include "cli/list_command.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "cli/name_sets.h"
@@ -20,7 +21,9 @@ QString describe(const QString& path) {
         .arg(file.list(NamePart::Last).count(), 6)
         .arg(file.header.section(QStringLiteral("\r\n"), 0, 0));
   } catch (const WyrdlingError& error) {
-    return QStringLiteral("(cannot be read: Error #%1: %2)").arg(error.number()).arg(error.description());
+    return QCoreApplication::translate("wyrdling-names", "(cannot be read: Error #%1: %2)")
+        .arg(error.number())
+        .arg(error.description());
   }
 }
 

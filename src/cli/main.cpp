@@ -9,6 +9,7 @@
 #include "common/program_info.h"
 #include "common/standard_output.h"
 #include "common/wyrdling_error.h"
+#include "translation/program_translations.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ int run(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("wyrdling-names"));
   QCoreApplication::setApplicationVersion(program_info::versionNumbers());
 
+  // Made only when needed: setting it up (the locale from the environment, the main thread's data) is
+  // a good part of a short run's start-up. A translation needs it before the help is written.
+  std::optional<QCoreApplication> application;
+  if (userMayReadTranslation()) {
+    application.emplace(argc, argv);
+    installTranslationsForUser(*application);
+  }
   NamesCommandLine commandLine;
   const ParsedCommandLine parsed = commandLine.parse(commandLineArguments(argc, argv));
   switch (parsed.action) {
@@ -34,15 +42,13 @@ int run(int argc, char** argv) {
                              .toUtf8());
       return kExitSuccess;
     case ParsedCommandLine::Action::Refuse:
-      print(stderr, QStringLiteral("wyrdling-names: %1\nTry 'wyrdling-names --help'.\n").arg(parsed.problem));
+      print(stderr, QCoreApplication::translate("wyrdling-names", "wyrdling-names: %1\nTry 'wyrdling-names --help'.\n")
+                        .arg(parsed.problem));
       return kExitUsage;
     case ParsedCommandLine::Action::Run:
       break;
   }
-  // Made only when needed: setting it up (the locale from the environment, the main thread's data) is
-  // a good part of a short run's start-up, and nothing else here uses it.
-  std::optional<QCoreApplication> application;
-  if (findsNameSets(parsed.request)) application.emplace(argc, argv);
+  if (!application && findsNameSets(parsed.request)) application.emplace(argc, argv);
   return runNamesCommand(parsed.request, stdout, stderr);
 }
 
@@ -55,11 +61,13 @@ int main(int argc, char** argv) {
   try {
     return run(argc, argv);
   } catch (const WyrdlingError& error) {
-    print(stderr, QStringLiteral("wyrdling-names: Error #%1: %2\n").arg(error.number()).arg(error.description()));
+    print(stderr, QCoreApplication::translate("wyrdling-names", "wyrdling-names: Error #%1: %2\n")
+                      .arg(error.number())
+                      .arg(error.description()));
   } catch (const std::exception& error) {
     print(stderr, QStringLiteral("wyrdling-names: %1\n").arg(QString::fromLocal8Bit(error.what())));
   } catch (...) {
-    print(stderr, QStringLiteral("wyrdling-names: unexpected failure\n"));
+    print(stderr, QCoreApplication::translate("wyrdling-names", "wyrdling-names: unexpected failure\n"));
   }
   return kExitFailure;
 }

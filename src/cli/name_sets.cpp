@@ -1,5 +1,6 @@
 #include "cli/name_sets.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -67,7 +68,8 @@ qsizetype editDistance(const QString& a, const QString& b) {
 // "elves", "elves or orcs", "dwarves, elves or orcs".
 QString alternatives(const QStringList& names) {
   if (names.size() < 2) return names.value(0);
-  return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
+  const QString lastSeparator = QCoreApplication::translate("wyrdling-names", " or ");
+  return names.first(names.size() - 1).join(QStringLiteral(", ")) + lastSeparator + names.last();
 }
 
 }  // namespace
@@ -96,10 +98,12 @@ QString nameFileArgument(const QString& argument) {
   const QString found = findNameSet(argument, folders);
   if (found.isEmpty()) {
     const QStringList near = nearestSetNames(argument, nameSetsIn(folders));
-    const QString hint = near.isEmpty() ? QStringLiteral("--list shows the sets")
-                                        : QStringLiteral("did you mean %1?").arg(alternatives(near));
-    throw WyrdlingError(ErrorNumber::FileNotFound,
-                        QStringLiteral("%1 (nor a set of that name: %2)").arg(argument, hint));
+    const QString hint =
+        near.isEmpty() ? QCoreApplication::translate("wyrdling-names", "--list shows the sets")
+                       : QCoreApplication::translate("wyrdling-names", "did you mean %1?").arg(alternatives(near));
+    throw WyrdlingError(
+        ErrorNumber::FileNotFound,
+        QCoreApplication::translate("wyrdling-names", "%1 (nor a set of that name: %2)").arg(argument, hint));
   }
   return found;
 }

@@ -1,5 +1,6 @@
 #include "cli/names_command.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <new>
@@ -31,7 +32,9 @@ void tell(std::FILE* err, const QString& message) {
 }
 
 void tellError(std::FILE* err, const WyrdlingError& error) {
-  tell(err, QStringLiteral("Error #%1: %2").arg(error.number()).arg(error.description()));
+  tell(err, QCoreApplication::translate("wyrdling-names", "Error #%1: %2")
+                .arg(error.number())
+                .arg(error.description()));
 }
 
 // An empty join is no name: the command line neither prints nor counts one, so it passes no filter.
@@ -76,10 +79,14 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
 
   if (written == request.count) return kExitSuccess;
   if (printedEveryName) {
-    tell(err, QStringLiteral("Only %1 distinct names can pass the filter; printed all of them.").arg(written));
+    tell(err, QCoreApplication::translate("wyrdling-names",
+                                          "Only %1 distinct names can pass the filter; printed all of them.")
+                  .arg(written));
   } else {
-    const QString shortfall = request.unique ? QStringLiteral("Only %1 of %2 distinct names were found in %3 candidates.")
-                                             : QStringLiteral("Only %1 of %2 names passed the filter in %3 candidates.");
+    const QString shortfall =
+        request.unique
+            ? QCoreApplication::translate("wyrdling-names", "Only %1 of %2 distinct names were found in %3 candidates.")
+            : QCoreApplication::translate("wyrdling-names", "Only %1 of %2 names passed the filter in %3 candidates.");
     tell(err, shortfall.arg(written).arg(request.count).arg(candidateBudget(request.count)));
   }
   return kExitFewerNames;

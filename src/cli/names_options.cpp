@@ -1,12 +1,14 @@
 #include "cli/names_options.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "common/standard_output.h"
 
 namespace {
 
-const QString kDescription = QStringLiteral(
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "NamesCommandLine",
     "Prints random names made from a name file's three part lists, one name a line, in UTF-8,\n"
     "with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts\n"
     "make no name: such a candidate is never printed nor counted.\n"
@@ -62,51 +64,51 @@ ParsedCommandLine refusal(const QString& problem) {
 }  // namespace
 
 NamesCommandLine::NamesCommandLine()
-    : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and ends.")),
-      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Shows the version and ends.")),
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and ends.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and ends.")),
       count_({QStringLiteral("n"), QStringLiteral("count")},
-             QStringLiteral("How many names to print (default %1).").arg(kDefaultNameCount), QStringLiteral("N")),
+             tr("How many names to print (default %1).").arg(kDefaultNameCount), QStringLiteral("N")),
       filter_(QStringLiteral("filter"),
-              QStringLiteral("Accept only names of 8 to 10 characters (8-10), 8 to 12 (8-12), 8 or more (8+) "
-                             "or 7 or fewer (7-)."),
+              tr("Accept only names of 8 to 10 characters (8-10), 8 to 12 (8-12), 8 or more (8+) "
+                 "or 7 or fewer (7-)."),
               QStringLiteral("8-10|8-12|8+|7-")),
-      min_(QStringLiteral("min"), QStringLiteral("Accept only names of at least L characters."), QStringLiteral("L")),
-      max_(QStringLiteral("max"), QStringLiteral("Accept only names of at most L characters."), QStringLiteral("L")),
+      min_(QStringLiteral("min"), tr("Accept only names of at least L characters."), QStringLiteral("L")),
+      max_(QStringLiteral("max"), tr("Accept only names of at most L characters."), QStringLiteral("L")),
       seed_({QStringLiteral("s"), QStringLiteral("seed")},
-            QStringLiteral("Start the random source from S (0 to 18446744073709551615): the same file, options "
-                           "and seed give the same names on every machine. Without it the clock seeds it."),
+            tr("Start the random source from S (0 to 18446744073709551615): the same file, options "
+               "and seed give the same names on every machine. Without it the clock seeds it."),
             QStringLiteral("S")),
-      unique_({QStringLiteral("u"), QStringLiteral("unique")}, QStringLiteral("Print no name twice.")),
-      first_(QStringLiteral("first"), QStringLiteral("Use TEXT as every name's first part instead of drawing it."),
+      unique_({QStringLiteral("u"), QStringLiteral("unique")}, tr("Print no name twice.")),
+      first_(QStringLiteral("first"), tr("Use TEXT as every name's first part instead of drawing it."),
              QStringLiteral("TEXT")),
-      middle_(QStringLiteral("middle"), QStringLiteral("Use TEXT as every name's middle part instead of drawing it."),
+      middle_(QStringLiteral("middle"), tr("Use TEXT as every name's middle part instead of drawing it."),
               QStringLiteral("TEXT")),
-      last_(QStringLiteral("last"), QStringLiteral("Use TEXT as every name's last part instead of drawing it."),
+      last_(QStringLiteral("last"), tr("Use TEXT as every name's last part instead of drawing it."),
             QStringLiteral("TEXT")),
       statistics_(QStringLiteral("stats"),
-                  QStringLiteral("Print figures about the lists instead of names: the combinations of picks, how "
-                                 "many combinations, lengths and distinct names pass the filter, and the exact "
-                                 "chance that a candidate passes.")),
+                  tr("Print figures about the lists instead of names: the combinations of picks, how "
+                     "many combinations, lengths and distinct names pass the filter, and the exact "
+                     "chance that a candidate passes.")),
       keepCase_(QStringLiteral("keep-case"),
-                QStringLiteral("Print the parts exactly as joined, as the window shows them, instead of with the "
-                               "first letter of every name in capitals.")),
+                tr("Print the parts exactly as joined, as the window shows them, instead of with the "
+                   "first letter of every name in capitals.")),
       learn_(QStringLiteral("learn"),
-             QStringLiteral("Instead of printing names, learn a name file from example names in FILE (one a "
-                            "line; - for standard input): every example can be made from its lists, and most "
-                            "names it makes are new. Give no name file."),
+             tr("Instead of printing names, learn a name file from example names in FILE (one a "
+                "line; - for standard input): every example can be made from its lists, and most "
+                "names it makes are new. Give no name file."),
              QStringLiteral("FILE")),
       output_({QStringLiteral("o"), QStringLiteral("output")},
-              QStringLiteral("Where --learn writes the name file (default: standard output)."),
+              tr("Where --learn writes the name file (default: standard output)."),
               QStringLiteral("OUT-FILE")),
       list_(QStringLiteral("list"),
-            QStringLiteral("List the sets FILE.nam may name instead of a path: your own name files first, then "
-                           "the samples that came with the program, each with its lists' entry counts and the "
-                           "first line of its header.")) {
-  parser_.setApplicationDescription(kDescription);
+            tr("List the sets FILE.nam may name instead of a path: your own name files first, then "
+               "the samples that came with the program, each with its lists' entry counts and the "
+               "first line of its header.")) {
+  parser_.setApplicationDescription(tr(kDescription));
   parser_.addPositionalArgument(
       QStringLiteral("FILE.nam"),
-      QStringLiteral("The name file to read: a path, a set's name such as elves (see --list), or - for standard "
-                     "input."));
+      tr("The name file to read: a path, a set's name such as elves (see --list), or - for standard "
+         "input."));
   for (const QCommandLineOption* option : {&help_, &version_, &count_, &filter_, &min_, &max_, &seed_, &unique_,
                                            &first_, &middle_, &last_, &statistics_, &keepCase_, &learn_, &output_, &list_}) {
     parser_.addOption(*option);
@@ -130,51 +132,51 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   const QStringList files = parser_.positionalArguments();
   NamesRequest& request = parsed.request;
   if (parser_.isSet(learn_)) {
-    if (!files.isEmpty()) return refusal(QStringLiteral("--learn reads example names, not a name file."));
+    if (!files.isEmpty()) return refusal(tr("--learn reads example names, not a name file."));
     request.learnFrom = parser_.value(learn_);
     request.output = parser_.value(output_);
     return parsed;
   }
-  if (parser_.isSet(output_)) return refusal(QStringLiteral("--output is for --learn."));
+  if (parser_.isSet(output_)) return refusal(tr("--output is for --learn."));
   if (parser_.isSet(list_)) {
-    if (!files.isEmpty()) return refusal(QStringLiteral("--list takes no name file."));
+    if (!files.isEmpty()) return refusal(tr("--list takes no name file."));
     request.listSets = true;
     return parsed;
   }
-  if (files.size() != 1) return refusal(QStringLiteral("Give exactly one name file."));
+  if (files.size() != 1) return refusal(tr("Give exactly one name file."));
   request.path = files.front();
 
   if (parser_.isSet(count_)) {
     const auto count = wholeNumber(parser_.value(count_), kMaxNameCount);
-    if (!count) return refusal(QStringLiteral("--count takes a whole number from 0 to %1.").arg(kMaxNameCount));
+    if (!count) return refusal(tr("--count takes a whole number from 0 to %1.").arg(kMaxNameCount));
     request.count = *count;
   }
 
   if (parser_.isSet(filter_)) {
     if (parser_.isSet(min_) || parser_.isSet(max_)) {
-      return refusal(QStringLiteral("Give either --filter or --min and --max, not both."));
+      return refusal(tr("Give either --filter or --min and --max, not both."));
     }
     const auto range = namedFilter(parser_.value(filter_));
-    if (!range) return refusal(QStringLiteral("--filter takes 8-10, 8-12, 8+ or 7-."));
+    if (!range) return refusal(tr("--filter takes 8-10, 8-12, 8+ or 7-."));
     request.range = *range;
   }
   constexpr long long kMaxLength = std::numeric_limits<int>::max();
   if (parser_.isSet(min_)) {
     const auto min = wholeNumber(parser_.value(min_), kMaxLength);
-    if (!min) return refusal(QStringLiteral("--min takes a whole number of characters."));
+    if (!min) return refusal(tr("--min takes a whole number of characters."));
     request.range.min = static_cast<int>(*min);
   }
   if (parser_.isSet(max_)) {
     const auto max = wholeNumber(parser_.value(max_), kMaxLength);
-    if (!max) return refusal(QStringLiteral("--max takes a whole number of characters."));
+    if (!max) return refusal(tr("--max takes a whole number of characters."));
     request.range.max = static_cast<int>(*max);
   }
-  if (request.range.min > request.range.max) return refusal(QStringLiteral("--min is greater than --max."));
+  if (request.range.min > request.range.max) return refusal(tr("--min is greater than --max."));
 
   if (parser_.isSet(seed_)) {
     bool ok = false;
     const std::uint64_t seed = parser_.value(seed_).toULongLong(&ok, 10);
-    if (!ok) return refusal(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615."));
+    if (!ok) return refusal(tr("--seed takes a whole number from 0 to 18446744073709551615."));
     request.seed = seed;
   }
 

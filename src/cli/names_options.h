@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -45,6 +46,8 @@ struct ParsedCommandLine {
 };
 
 class NamesCommandLine {
+  Q_DECLARE_TR_FUNCTIONS(NamesCommandLine)
+
 public:
   NamesCommandLine();
 

@@ -38,6 +38,11 @@ QString installTranslations(QCoreApplication& application, const QLocale& locale
   return own->language();
 }
 
+bool userMayReadTranslation() {
+  const QLocale::Language language = QLocale(QLocale::system().uiLanguages().value(0)).language();
+  return language != QLocale::English && language != QLocale::C && language != QLocale::AnyLanguage;
+}
+
 QString installTranslationsForUser(QCoreApplication& application) {
   return installTranslations(application, QLocale(),
                              translationFolderCandidates(QCoreApplication::applicationDirPath()));

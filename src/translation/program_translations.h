@@ -20,3 +20,7 @@ QString installTranslations(QCoreApplication& application, const QLocale& locale
 
 // The same for the running program's folders and the user's locale.
 QString installTranslationsForUser(QCoreApplication& application);
+
+// Whether the user's first language is other than English, so that a translation may be installed.
+// It needs no application object, which a short run of a program may want to go without.
+bool userMayReadTranslation();
