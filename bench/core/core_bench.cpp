@@ -12,6 +12,8 @@
 #include "generator/random_source.h"
 #include "namefile/name_file.h"
 
+namespace wyrdling {
+
 namespace {
 
 QString randomPart(QRandomGenerator& random, int minLength, int maxLength) {
@@ -151,6 +153,8 @@ void BM_SaveNameFile(benchmark::State& state) {
 BENCHMARK(BM_SaveNameFile)->ArgName("utf8")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace wyrdling
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -14,6 +14,8 @@
 #include "ui/main_window.h"
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Answers every file dialog with one path and every question with No.
@@ -152,6 +154,8 @@ BENCHMARK_CAPTURE(BM_HugeFile, header_of_a_million_lines, headerOfAMillionLines)
     ->Iterations(1);
 
 }  // namespace
+
+}  // namespace wyrdling
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -18,6 +18,8 @@
 #include "ui/main_window.h"
 #include "ui/qt_user_dialogs.h"
 
+namespace wyrdling {
+
 namespace {
 
 void describeCommandLine(QCommandLineParser& commandLine) {
@@ -99,12 +101,14 @@ int run(int argc, char* argv[]) {
 
 }  // namespace
 
+}  // namespace wyrdling
+
 int main(int argc, char* argv[]) {
-  holdClosedStandardStreams();
+  wyrdling::holdClosedStandardStreams();
   // The file commands report their own failures; anything else ends the program with a message, not an abort.
   try {
-    return run(argc, argv);
-  } catch (const WyrdlingError& error) {
+    return wyrdling::run(argc, argv);
+  } catch (const wyrdling::WyrdlingError& error) {
     std::fprintf(stderr, "wyrdling: Error #%d: %s\n", error.number(), error.description().toLocal8Bit().constData());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "wyrdling: %s\n", error.what());

@@ -12,6 +12,8 @@
 #include "fonts.h"
 #include "ui/main_window.h"
 
+namespace wyrdling {
+
 frmSplash::frmSplash(std::function<frmWyrdling&()> mainWindow, int showMilliseconds)
     : FormWindow(QStringLiteral("frmSplash"), QSize(8970, 5520), QStringLiteral(":/pictures/splash.png"), nullptr,
                  Qt::SplashScreen | Qt::FramelessWindowHint),
@@ -84,3 +86,5 @@ void frmSplash::closeEvent(QCloseEvent* event) {
     event->ignore();
   }
 }
+
+}  // namespace wyrdling

@@ -10,6 +10,9 @@
 
 class QLabel;
 class QTimer;
+
+namespace wyrdling {
+
 class frmWyrdling;
 
 class frmSplash : public FormWindow {
@@ -42,3 +45,5 @@ private:
   int showMilliseconds_;
   bool finished_ = false;
 };
+
+}  // namespace wyrdling

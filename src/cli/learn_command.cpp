@@ -13,6 +13,8 @@
 #include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Today, or the day SOURCE_DATE_EPOCH names, so that a build or a test can make the same file again.
@@ -67,3 +69,5 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     return kExitFailure;
   }
 }
+
+}  // namespace wyrdling

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace wyrdling {
+
 bool LineOutput::flush() {
   writeOut();
   if (!failed_) {
@@ -28,3 +30,5 @@ void LineOutput::writeOut() {
   }
   used_ = 0;
 }
+
+}  // namespace wyrdling

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <memory>
 
+namespace wyrdling {
+
 class LineOutput {
 public:
   explicit LineOutput(std::FILE* stream) : stream_(stream), buffer_(new char[kChunkSize]), size_(kChunkSize) {}
@@ -49,3 +51,5 @@ private:
   bool failed_ = false;
   int failure_ = 0;
 };
+
+}  // namespace wyrdling

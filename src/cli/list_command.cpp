@@ -8,6 +8,8 @@
 #include "common/wyrdling_error.h"
 #include "namefile/name_file.h"
 
+namespace wyrdling {
+
 namespace {
 
 // "  42  32  37  First line of the header", or what kept the file from being read.
@@ -42,3 +44,5 @@ int runListCommand(const QStringList& folders, std::FILE* out) {
   writeWhole(out, text.toUtf8());
   return kExitSuccess;
 }
+
+}  // namespace wyrdling

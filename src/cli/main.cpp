@@ -10,6 +10,8 @@
 #include "common/standard_output.h"
 #include "common/wyrdling_error.h"
 
+namespace wyrdling {
+
 namespace {
 
 // For standard error: nothing is left to tell when that fails too.
@@ -48,18 +50,20 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
+}  // namespace wyrdling
+
 int main(int argc, char** argv) {
-  holdClosedStandardStreams();
-  useByteStandardStreams();
+  wyrdling::holdClosedStandardStreams();
+  wyrdling::useByteStandardStreams();
   // Nothing escapes as an abort: whatever the command did not report itself is told here.
   try {
-    return run(argc, argv);
-  } catch (const WyrdlingError& error) {
-    print(stderr, QStringLiteral("wyrdling-names: Error #%1: %2\n").arg(error.number()).arg(error.description()));
+    return wyrdling::run(argc, argv);
+  } catch (const wyrdling::WyrdlingError& error) {
+    wyrdling::print(stderr, QStringLiteral("wyrdling-names: Error #%1: %2\n").arg(error.number()).arg(error.description()));
   } catch (const std::exception& error) {
-    print(stderr, QStringLiteral("wyrdling-names: %1\n").arg(QString::fromLocal8Bit(error.what())));
+    wyrdling::print(stderr, QStringLiteral("wyrdling-names: %1\n").arg(QString::fromLocal8Bit(error.what())));
   } catch (...) {
-    print(stderr, QStringLiteral("wyrdling-names: unexpected failure\n"));
+    wyrdling::print(stderr, QStringLiteral("wyrdling-names: unexpected failure\n"));
   }
-  return kExitFailure;
+  return wyrdling::kExitFailure;
 }

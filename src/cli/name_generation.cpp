@@ -8,6 +8,8 @@
 #include "cli/seen_names.h"
 #include "generator/name_batch.h"
 
+namespace wyrdling {
+
 namespace {
 
 constexpr long long kCandidatesPerName = 1000;
@@ -97,3 +99,5 @@ long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededR
   }
   return written;
 }
+
+}  // namespace wyrdling

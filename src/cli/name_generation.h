@@ -8,6 +8,8 @@
 #include "generator/length_filter.h"
 #include "generator/random_source.h"
 
+namespace wyrdling {
+
 class LineOutput;
 class NameParts;
 
@@ -27,3 +29,5 @@ long long writeUniqueNames(const NameParts& parts, LengthRange range, long long 
 // Every distinct name that passes the range, once each, in an order shuffled by the random source;
 // returns how many. For --unique asking for at least as many names as the lists can make.
 long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededRandom& random, LineOutput& output);
+
+}  // namespace wyrdling

@@ -7,6 +7,8 @@
 
 #include "generator/part_list.h"
 
+namespace wyrdling {
+
 namespace {
 
 bool isVowelLetter(QChar c) {
@@ -123,3 +125,5 @@ LearnedLists learnLists(const QStringList& names) {
   return {weightedEntries(first, names.size()), weightedEntries(middle, names.size()),
           weightedEntries(last, names.size())};
 }
+
+}  // namespace wyrdling

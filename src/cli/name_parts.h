@@ -17,6 +17,8 @@
 #include "generator/part_list.h"
 #include "generator/pick_statistics.h"
 
+namespace wyrdling {
+
 struct NameFile;
 
 // The fixed texts of the first, middle and last part; an empty optional means the part is drawn.
@@ -130,3 +132,5 @@ private:
   std::size_t maxNameBytes_ = 0;
   NameDrawer drawer_;  // over lists_, so declared after them
 };
+
+}  // namespace wyrdling

@@ -9,6 +9,8 @@
 #include "common/program_folders.h"
 #include "common/wyrdling_error.h"
 
+namespace wyrdling {
+
 QStringList nameSetFolders() {
   const ProgramFolders folders = ProgramFolders::ofThisProgram();
   QStringList list = {QDir::cleanPath(rulesPathFor(folders.work))};
@@ -103,3 +105,5 @@ QString nameFileArgument(const QString& argument) {
   }
   return found;
 }
+
+}  // namespace wyrdling

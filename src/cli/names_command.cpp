@@ -23,6 +23,8 @@
 #include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
 
+namespace wyrdling {
+
 namespace {
 
 void tell(std::FILE* err, const QString& message) {
@@ -108,3 +110,5 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     return kExitFailure;
   }
 }
+
+}  // namespace wyrdling

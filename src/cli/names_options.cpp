@@ -4,6 +4,8 @@
 
 #include "common/standard_output.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QString kDescription = QStringLiteral(
@@ -187,3 +189,5 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   }
   return parsed;
 }
+
+}  // namespace wyrdling

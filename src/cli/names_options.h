@@ -11,6 +11,8 @@
 #include "cli/name_parts.h"
 #include "generator/length_filter.h"
 
+namespace wyrdling {
+
 inline constexpr long long kDefaultNameCount = kBatchSize;
 inline constexpr long long kMaxNameCount = 1'000'000'000;
 
@@ -70,3 +72,5 @@ private:
   QCommandLineOption output_;
   QCommandLineOption list_;
 };
+
+}  // namespace wyrdling

@@ -6,7 +6,11 @@
 
 #include "generator/length_filter.h"
 
+namespace wyrdling {
+
 class NameParts;
 
 // Lines of "label: value", each ending in a line feed.
 QString statisticsText(const NameParts& parts, LengthRange range);
+
+}  // namespace wyrdling

@@ -9,6 +9,8 @@
 
 #include "generator/name_batch.h"
 
+namespace wyrdling {
+
 class NameParts;
 
 class SeenNames {
@@ -37,3 +39,5 @@ private:
   std::uint64_t size_ = 0;
   mutable std::string spelled_;  // scratch for spells()
 };
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace wyrdling {
+
 namespace distributor {
 
 inline const QString kCompanyName = QStringLiteral("Wyrdling Makers");
@@ -22,3 +24,5 @@ inline const QString kThanksLine =
     QStringLiteral("Special thanks to the storyteller whose invented tongues inspired this program.");
 
 }  // namespace distributor
+
+}  // namespace wyrdling

@@ -2,6 +2,8 @@
 
 #include "common/file_limits.h"
 
+namespace wyrdling {
+
 QString standardDescription(ErrorNumber number) {
   switch (number) {
     case ErrorNumber::ListFull:
@@ -47,3 +49,5 @@ WyrdlingError::WyrdlingError(int number, const QString& description)
     : number_(number),
       description_(description),
       what_(QStringLiteral("Error %1: %2").arg(number).arg(description).toStdString()) {}
+
+}  // namespace wyrdling

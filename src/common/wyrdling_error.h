@@ -6,6 +6,8 @@
 #include <exception>
 #include <string>
 
+namespace wyrdling {
+
 enum class ErrorNumber : int {
   ListFull = 6,
   OutOfMemory = 7,
@@ -43,3 +45,5 @@ private:
   QString description_;
   std::string what_;
 };
+
+}  // namespace wyrdling

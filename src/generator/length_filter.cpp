@@ -1,5 +1,7 @@
 #include "generator/length_filter.h"
 
+namespace wyrdling {
+
 const LengthFilterSetting* lengthFilterSetting(LengthFilter filter) {
   for (const LengthFilterSetting& setting : kLengthFilters) {
     if (setting.filter == filter) return &setting;
@@ -15,3 +17,5 @@ LengthRange lengthRange(LengthFilter filter) {
 LengthFilter toggledFilter(LengthFilter current, LengthFilter clicked) {
   return current == clicked ? LengthFilter::None : clicked;
 }
+
+}  // namespace wyrdling

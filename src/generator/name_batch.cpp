@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace wyrdling {
+
 namespace {
 
 // The distinct lengths a list can contribute, in ascending order; 0 (the empty part) is always there.
@@ -44,3 +46,5 @@ bool NameDrawer::canPass(LengthRange range) const {
   }
   return false;
 }
+
+}  // namespace wyrdling

@@ -9,6 +9,8 @@
 #include "generator/length_filter.h"
 #include "generator/part_list.h"
 
+namespace wyrdling {
+
 inline constexpr int kBatchSize = 20;
 // A longer name is written into a batch cut, with a mark.
 inline constexpr qsizetype kLongestNameInBatch = 4096;
@@ -176,3 +178,5 @@ BatchResult makeBatch(const NameDrawer& drawer, LengthRange range, Random& rando
   if (result.accepted < kBatchSize) result.outcome = BatchOutcome::Short;
   return result;
 }
+
+}  // namespace wyrdling

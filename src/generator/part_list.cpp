@@ -7,6 +7,8 @@
 #include "generator/ascii_order.h"
 #include "generator/part_collation.h"
 
+namespace wyrdling {
+
 namespace {
 
 // An entry's ASCII key with its first 16 bytes packed into two numbers, most significant first, so
@@ -175,3 +177,5 @@ void PartList::assign(QStringList entries) {
   lengths_.push_back(0);
   entries_ = std::move(entries);
 }
+
+}  // namespace wyrdling

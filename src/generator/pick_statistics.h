@@ -11,6 +11,8 @@
 #include "generator/part_list.h"
 #include "generator/wide_count.h"
 
+namespace wyrdling {
+
 // ClockSeededRandom gives r = k / 2^24 for k in 0 .. 2^24 - 1, each k alike.
 inline constexpr int kRandomValueBits = 24;
 inline constexpr std::int64_t kRandomValueCount = std::int64_t{1} << kRandomValueBits;
@@ -53,3 +55,5 @@ struct BinaryFraction {
 
 // The chance that a candidate passes the range, the parts weighted as pickedLengths weighs them.
 BinaryFraction passChance(const std::array<LengthDistribution, 3>& pickedParts, LengthRange range);
+
+}  // namespace wyrdling

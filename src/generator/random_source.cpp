@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 
+namespace wyrdling {
+
 namespace {
 
 std::uint64_t splitMix64(std::uint64_t& state) {
@@ -26,3 +28,5 @@ void ClockSeededRandom::seed(std::uint64_t value) {
   std::uint64_t mixer = value;
   state_ = splitMix64(mixer);
 }
+
+}  // namespace wyrdling

@@ -1,5 +1,7 @@
 #include "namefile/escaped_records.h"
 
+namespace wyrdling {
+
 namespace escaped_records {
 
 namespace {
@@ -64,3 +66,5 @@ QString unescape(QStringView line, bool* literal) {
 }
 
 }  // namespace escaped_records
+
+}  // namespace wyrdling

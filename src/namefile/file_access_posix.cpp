@@ -12,6 +12,8 @@
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
 
+namespace wyrdling {
+
 namespace {
 
 int openForReading(const QString& path, int extraFlags) {
@@ -75,3 +77,5 @@ QByteArray readWholeInput(const QString& pathOrDash) {
   }
   return readWholeFile(pathOrDash);
 }
+
+}  // namespace wyrdling

@@ -19,6 +19,8 @@
 #include "common/file_limits.h"
 #include "common/wyrdling_error.h"
 
+namespace wyrdling {
+
 namespace {
 
 // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers do not name.
@@ -276,3 +278,5 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   DeleteFileW(wideTemporary.c_str());
   throw systemError(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error, path);
 }
+
+}  // namespace wyrdling

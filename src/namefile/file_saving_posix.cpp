@@ -21,6 +21,8 @@
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
 
+namespace wyrdling {
+
 namespace {
 
 // As many links as the system itself follows before it gives up.
@@ -266,3 +268,5 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   }
   saveRegularFile(local, path, bytes);
 }
+
+}  // namespace wyrdling

@@ -9,6 +9,8 @@
 #include "namefile/record_writer.h"
 #include "namefile/text_encoding.h"
 
+namespace wyrdling {
+
 QString lastFileRecordPath(const QString& programFolder) {
   return programFolder + QDir::separator() + QStringLiteral("wyd.ini");
 }
@@ -26,3 +28,5 @@ QString readLastFileRecord(const QString& programFolder) {
 void writeLastFileRecord(const QString& programFolder, const QString& relativePath) {
   writeFileAtomically(lastFileRecordPath(programFolder), encodeTextFile(recordFileText({{relativePath}})));
 }
+
+}  // namespace wyrdling

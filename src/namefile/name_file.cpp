@@ -9,6 +9,8 @@
 #include "namefile/record_writer.h"
 #include "namefile/text_encoding.h"
 
+namespace wyrdling {
+
 namespace {
 
 constexpr QStringView kLineEnd = u"\r\n";
@@ -141,3 +143,5 @@ QByteArray nameFileBytes(const NameFile& file, const QStringList& afterStop) {
 void writeNameFile(const QString& path, const NameFile& file, const QStringList& afterStop) {
   writeFileAtomically(path, nameFileBytes(file, afterStop));
 }
+
+}  // namespace wyrdling

@@ -8,6 +8,8 @@
 
 #include "common/wyrdling_error.h"
 
+namespace wyrdling {
+
 // A path as messages show it.
 QString shownPath(const QString& path);
 
@@ -34,3 +36,5 @@ public:
 private:
   int fd_;
 };
+
+}  // namespace wyrdling

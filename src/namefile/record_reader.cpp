@@ -2,6 +2,8 @@
 
 #include "namefile/escaped_records.h"
 
+namespace wyrdling {
+
 namespace {
 
 bool isSeparator(char16_t c) { return c == u',' || c == u'\r' || c == u'\n'; }
@@ -84,3 +86,5 @@ Record RecordReader::readEscapedLine() {
   record.text = unescaped_;
   return record;
 }
+
+}  // namespace wyrdling

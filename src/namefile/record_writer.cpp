@@ -4,6 +4,8 @@
 
 #include "namefile/escaped_records.h"
 
+namespace wyrdling {
+
 namespace {
 
 // A quoted record reads back as written unless a double quote inside it is followed, after spaces, by
@@ -49,3 +51,5 @@ QString recordFileText(const std::vector<RecordToWrite>& records) {
   const bool quoted = std::all_of(records.begin(), records.end(), readsBackQuoted);
   return quoted ? quotedFileText(records) : escapedFileText(records);
 }
+
+}  // namespace wyrdling

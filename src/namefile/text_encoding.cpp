@@ -7,6 +7,8 @@
 #include "common/wyrdling_error.h"
 #include "namefile/windows1252.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
@@ -74,3 +76,5 @@ QByteArray encodeTextFile(QStringView text) {
   if (hasLoneSurrogate(text)) throw WyrdlingError(ErrorNumber::TextNotStorable);
   return kUtf8Mark + text.toUtf8();
 }
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 #include "common/wyrdling_error.h"
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 namespace {
 
 QString accept(const CommonDialog& dialog, const std::optional<QString>& chosen) {
@@ -22,3 +24,5 @@ QString CommonDialog::ShowOpen(UserDialogs& dialogs, QWidget* parent) const {
 QString CommonDialog::ShowSave(UserDialogs& dialogs, QWidget* parent) const {
   return accept(*this, dialogs.chooseFileToSave(parent, Filter, InitDir));
 }
+
+}  // namespace wyrdling

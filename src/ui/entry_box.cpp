@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <limits>
 
+namespace wyrdling {
+
 EntryBox::EntryBox(QWidget* parent) : EntryBox(QString(), parent) {}
 
 EntryBox::EntryBox(const QString& text, QWidget* parent) : QLineEdit(parent) {
@@ -18,3 +20,5 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
   }
   QLineEdit::keyPressEvent(event);  // the key is never swallowed
 }
+
+}  // namespace wyrdling

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+namespace wyrdling {
+
 class EntryBox : public QLineEdit {
   Q_OBJECT
 
@@ -17,3 +19,5 @@ signals:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include "common/wyrdling_error.h"
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 namespace basErrors {
 
 QString composeReport(int number, const QString& description, const QString& procedureName) {
@@ -34,3 +36,5 @@ void ReportError(const WyrdlingError& pending, const QString& procedureName, Use
 }
 
 }  // namespace basErrors
+
+}  // namespace wyrdling

@@ -4,6 +4,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace wyrdling {
+
 class UserDialogs;
 class WyrdlingError;
 
@@ -21,3 +24,5 @@ void ReportError(const WyrdlingError& pending, const QString& procedureName, Use
                  QWidget* parent);
 
 }  // namespace basErrors
+
+}  // namespace wyrdling

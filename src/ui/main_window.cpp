@@ -17,6 +17,8 @@
 #include "ui/text_fit.h"
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QString kDialogFilter = QStringLiteral("(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|*.*");
@@ -198,3 +200,5 @@ void frmWyrdling::mnuAboutHelp_Click() {
 void frmWyrdling::mnuAboutRegister_Click() {
   if (helpCommands_.registration) helpCommands_.registration();
 }
+
+}  // namespace wyrdling

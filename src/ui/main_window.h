@@ -13,13 +13,16 @@
 #include "ui/form_window.h"
 #include "ui/name_session.h"
 
-class EntryBox;
-class PartListBox;
-class PartListModel;
 class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
+
+namespace wyrdling {
+
+class EntryBox;
+class PartListBox;
+class PartListModel;
 class TextBox;
 class UserDialogs;
 
@@ -133,3 +136,5 @@ private:
   QAction* mnuAboutHelp = nullptr;
   QAction* mnuAboutRegister = nullptr;
 };
+
+}  // namespace wyrdling

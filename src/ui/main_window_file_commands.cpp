@@ -9,6 +9,8 @@
 #include "ui/main_window.h"
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 void frmWyrdling::Form_Load() { session_.Form_Load(); }
 
 void frmWyrdling::finishStartup() {
@@ -77,3 +79,5 @@ void frmWyrdling::mnuFileSaveAs_Click() {
   runFileCommand(QStringLiteral("mnuFileSaveAs"),
                  [this] { session_.saveAs([this] { return CommonDialog1.ShowSave(dialogs_, this); }); });
 }
+
+}  // namespace wyrdling

@@ -13,6 +13,8 @@
 #include "ui/part_list_model.h"
 #include "ui/text_box.h"
 
+namespace wyrdling {
+
 namespace {
 
 // The output box's margin around its text, in pixels.
@@ -156,3 +158,5 @@ void frmWyrdling::createMenus() {
 
   setMenuBar(menuBar);
 }
+
+}  // namespace wyrdling

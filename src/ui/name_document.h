@@ -8,6 +8,8 @@
 
 #include "namefile/name_file_value.h"
 
+namespace wyrdling {
+
 class NameDocument : public QObject {
   Q_OBJECT
 
@@ -48,3 +50,5 @@ private:
   NameFile file_;
   bool modified_ = false;
 };
+
+}  // namespace wyrdling

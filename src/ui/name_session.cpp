@@ -10,6 +10,8 @@
 #include "namefile/name_file.h"
 #include "ui/record_paths.h"
 
+namespace wyrdling {
+
 namespace {
 
 // A load's caption leaves out the first seven characters of a relative record, the length of
@@ -214,3 +216,5 @@ void NameSession::saveAs(const std::function<QString()>& choosePath) {
   SaveNameFile(currentFile_);
   setCaption(captionFor(shownName(currentFile_)));
 }
+
+}  // namespace wyrdling

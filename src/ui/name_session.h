@@ -13,6 +13,8 @@
 #include "generator/random_source.h"
 #include "ui/name_document.h"
 
+namespace wyrdling {
+
 class NameSession : public QObject {
   Q_OBJECT
 
@@ -101,3 +103,5 @@ private:
   QStringList notices_;
   bool recordFailureTold_ = false;
 };
+
+}  // namespace wyrdling

@@ -13,6 +13,8 @@
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
+namespace wyrdling {
+
 namespace {
 
 class SplashTest : public testing::Test {
@@ -79,3 +81,5 @@ TEST_F(SplashTest, TheTickShowsTheMainWindowAndClosesTheSplashWhateverTheUserDoe
 TEST_F(SplashTest, ShowsForFiveSecondsUnlessToldOtherwise) {
   EXPECT_EQ(frmSplash::kShowMilliseconds, 5000);
 }
+
+}  // namespace wyrdling

@@ -8,6 +8,8 @@
 #include "cli/name_learning.h"
 #include "generator/part_list.h"
 
+namespace wyrdling {
+
 TEST(NameLearning, SplitsNamesAtTheirVowelsAndBeforeTheirSigns) {
   const QStringList names = QString::fromUtf8(
                                 "Sigrun Grim Astrid Trond Yngvar Maya Aelia Élodie Brr Jean-Luc Ka'ren O'Neil D'Artagnan "
@@ -80,3 +82,5 @@ TEST(JoinFilter, JoinsPassOnlyWithSequencesTheExamplesHoldWhateverTheirCase) {
     EXPECT_FALSE(JoinFilter::fromRecords(records)) << records.join(u' ').toStdString();
   }
 }
+
+}  // namespace wyrdling

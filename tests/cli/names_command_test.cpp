@@ -20,6 +20,8 @@
 #include "namefile/name_file.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 namespace {
 
 // The names the window's own code draws from the file with a seeded source, for comparison.
@@ -392,3 +394,5 @@ TEST(NamesCommand, HelpAndVersionGoToStandardOutput) {
     EXPECT_TRUE(help.out.contains(QString::fromLatin1(expected))) << expected;
   }
 }
+
+}  // namespace wyrdling

@@ -10,6 +10,8 @@
 #include "generator/pick_statistics.h"
 #include "generator/random_source.h"
 
+namespace wyrdling {
+
 namespace {
 
 PartList listOf(const QStringList& entries) {
@@ -106,3 +108,5 @@ TEST(PickStatistics, WideCountsAndBinaryFractionsAreExact) {
     EXPECT_EQ(fraction.ratio(), QString::fromLatin1(c.ratio));
   }
 }
+
+}  // namespace wyrdling

@@ -14,6 +14,8 @@
 #include "common/program_folders.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 namespace {
 
 #ifndef Q_OS_WIN
@@ -186,3 +188,5 @@ TEST_F(ProgramFoldersTest, APortableCopyIsNotSeeded) {
   EXPECT_EQ(seedWorkFolder(folders), QStringList());
   EXPECT_FALSE(QFile::exists(native("data")));
 }
+
+}  // namespace wyrdling

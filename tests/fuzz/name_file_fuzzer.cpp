@@ -18,6 +18,7 @@
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=8"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace wyrdling;
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString text = decodeTextFile(bytes);
 

@@ -4,6 +4,8 @@
 
 #include "generator/length_filter.h"
 
+namespace wyrdling {
+
 TEST(LengthFilter, AcceptsExactlyTheLengthsOfEachSetting) {
   struct Case {
     int length;
@@ -36,3 +38,5 @@ TEST(LengthFilter, ClickingTheMarkedItemTurnsFilteringOffAndAnotherMovesTheMark)
   filter = toggledFilter(filter, LengthFilter::Less8);
   EXPECT_EQ(filter, LengthFilter::Less8);
 }
+
+}  // namespace wyrdling

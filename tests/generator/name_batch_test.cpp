@@ -9,6 +9,8 @@
 #include "generator/random_source.h"
 #include "support/scripted_random.h"
 
+namespace wyrdling {
+
 namespace {
 
 PartList listOf(const QStringList& entries) {
@@ -274,3 +276,5 @@ TEST(NameBatch, ANameLongerThanABatchShowsIsWrittenCutWithAMark) {
     EXPECT_EQ(drawer.name(c.picked, kLongestNameInBatch), c.name);
   }
 }
+
+}  // namespace wyrdling

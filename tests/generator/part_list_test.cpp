@@ -12,6 +12,8 @@
 #include "common/wyrdling_error.h"
 #include "generator/part_list.h"
 
+namespace wyrdling {
+
 namespace {
 
 QStringList addedOneByOne(const QStringList& entries) {
@@ -203,3 +205,5 @@ TEST(PartList, LengthCountsCharactersNotCodeUnits) {
   EXPECT_EQ(partLength("Kä n"), 4);
   EXPECT_EQ(partLength(QString::fromUtf8("a\xF0\x9F\x98\x80")), 2);  // a surrogate pair is one character
 }
+
+}  // namespace wyrdling

@@ -14,6 +14,8 @@
 #include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QString kRulesFolder = QStringLiteral(WYRDLING_RULES_DIR);
@@ -158,3 +160,5 @@ TEST(BundledNameFiles, TheSampleIsShippedWithCommentsThatExplainTheFormat) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

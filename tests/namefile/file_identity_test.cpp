@@ -27,6 +27,8 @@
 #include "namefile/file_access.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 namespace {
 
 constexpr uid_t kRoot = 0;
@@ -324,3 +326,5 @@ TEST_F(FileIdentityTest, ADeviceOrFifoIsWrittenIntoAndAnyOtherKindRefused) {
     ::close(socketFd);
   }
 }
+
+}  // namespace wyrdling

@@ -29,6 +29,8 @@
 #include "namefile/name_file.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QByteArray kLists = "\"[first]\"\r\n\"Ka\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
@@ -186,3 +188,5 @@ TEST(HostileInput, FileNamesKeepEveryByteThroughTheirText) {
   EXPECT_EQ(pathFromLocalBytes("/tmp/\xC3\xA9.nam"), QString::fromUtf8("/tmp/é.nam"));
 }
 #endif
+
+}  // namespace wyrdling

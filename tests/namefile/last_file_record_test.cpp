@@ -9,6 +9,8 @@
 #include "namefile/last_file_record.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 TEST(LastFileRecord, ReadsTheFirstRecordQuotedOrNotWithNativeSeparators) {
   QTemporaryDir folder;
   struct Case {
@@ -35,3 +37,5 @@ TEST(LastFileRecord, IsWrittenAsOneQuotedRecordAndAMissingOneIsAnError) {
   writeLastFileRecord(folder.path(), "/Rules/Elves.nam");
   EXPECT_EQ(fileBytes(folder.path() + "/wyd.ini"), QByteArray("\"/Rules/Elves.nam\"\r\n"));
 }
+
+}  // namespace wyrdling

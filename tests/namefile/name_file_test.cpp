@@ -10,6 +10,8 @@
 #include "namefile/text_encoding.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QByteArray kWorkedExample =
@@ -284,3 +286,5 @@ TEST(NameFileBytes, RecordsAfterStopComeBackOnlyToWhoAsksForThem) {
     EXPECT_EQ(nameFileBytes(withThem), nameFileBytes(plain));
   }
 }
+
+}  // namespace wyrdling

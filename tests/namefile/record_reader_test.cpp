@@ -8,6 +8,8 @@
 #include "namefile/escaped_records.h"
 #include "namefile/record_reader.h"
 
+namespace wyrdling {
+
 namespace {
 
 // All records of a text; the reader must keep saying that none is left once it has said so.
@@ -76,3 +78,5 @@ TEST(RecordReader, ReadsTheEscapedFormOneTextALineOnlyWhenNoOtherQuoteFollowsIts
   EXPECT_TRUE(reader.next()->literal);
   EXPECT_FALSE(reader.next()->literal);
 }
+
+}  // namespace wyrdling

@@ -14,6 +14,8 @@
 #include "namefile/name_file.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Writes the file in a child process whose file size limit stands in for a nearly full disk;
@@ -68,3 +70,5 @@ TEST(SaveFailure, ASaveThatCannotWriteEveryByteFailsAsDiskFullLeavingTheEarlierF
         << "no temporary file is left";
   }
 }
+
+}  // namespace wyrdling

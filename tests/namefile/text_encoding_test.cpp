@@ -5,6 +5,8 @@
 #include "common/wyrdling_error.h"
 #include "namefile/text_encoding.h"
 
+namespace wyrdling {
+
 TEST(TextEncoding, ReadsMarkedUtf8AndUtf16UnmarkedUtf8AndElseWindows1252AndCanWriteItAgain) {
   struct Case {
     const char* name;
@@ -65,3 +67,5 @@ TEST(TextEncoding, ALoneSurrogateIsRefusedRatherThanWrittenAsSomethingElse) {
     EXPECT_EQ(error.number(), 1004);
   }
 }
+
+}  // namespace wyrdling

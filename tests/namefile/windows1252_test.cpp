@@ -11,6 +11,8 @@
 
 #include "namefile/windows1252.h"
 
+namespace wyrdling {
+
 TEST(Windows1252, OneBytePerCharacterBothWays) {
   const QByteArray bytes("A\x80\xE9\x9F\x00\x81 ", 7);
   const QString text = decodeWindows1252(bytes);
@@ -88,3 +90,5 @@ TEST(Windows1252, AgreesWithTheSystemConverterOnEveryByteAndCharacter) {
   }
   EXPECT_EQ(held, 256);
 }
+
+}  // namespace wyrdling

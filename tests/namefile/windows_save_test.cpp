@@ -17,6 +17,8 @@
 #include "namefile/file_access.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QByteArray kEarlier = "\"earlier\"\r\n\"[first]\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
@@ -76,3 +78,5 @@ TEST(WindowsSave, ASaveReplacesTheFileWholeAndKeepsItsAttributes) {
 TEST(WindowsSave, TheNullDeviceIsWrittenIntoNotReplaced) {
   EXPECT_EQ(saveNumber(QStringLiteral("NUL"), kLater), 0);
 }
+
+}  // namespace wyrdling

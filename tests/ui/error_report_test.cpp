@@ -5,6 +5,8 @@
 #include "support/scripted_dialogs.h"
 #include "ui/error_report.h"
 
+namespace wyrdling {
+
 TEST(ErrorReport, ComposesTwelveLinesJoinedByCarriageReturnsOnly) {
   struct Case {
     int number;
@@ -43,3 +45,5 @@ TEST(ErrorReport, ShowsTheReportAndKeepsOnlyTheLastOne) {
   EXPECT_TRUE(basErrors::ErrorMessage.contains("\rmnuFileSave\r"));
   EXPECT_FALSE(basErrors::ErrorMessage.contains("mnuFileOpen"));
 }
+
+}  // namespace wyrdling

@@ -4,6 +4,8 @@
 #include "ui/part_list_box.h"
 #include "ui/main_window_fixture.h"
 
+namespace wyrdling {
+
 namespace {
 
 QStringList shown(QAbstractItemView* list) {
@@ -86,3 +88,5 @@ TEST_F(MainWindowTest, AFullListSaysSoAndKeepsTheTypedText) {
   EXPECT_EQ(control<EntryBox>("txtFirst")->text(), "Zed");
   EXPECT_EQ(control<PartListBox>("lstFirst")->model()->rowCount(), PartList::kMaxEntries);
 }
+
+}  // namespace wyrdling

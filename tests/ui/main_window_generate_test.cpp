@@ -4,6 +4,8 @@
 #include "ui/text_box.h"
 #include "ui/main_window_fixture.h"
 
+namespace wyrdling {
+
 namespace {
 
 QStringList names(const QString& output) {
@@ -82,3 +84,5 @@ TEST_F(MainWindowTest, ExitWithoutChangesEndsTheProgramWithoutAsking) {
   EXPECT_TRUE(dialogs.questions.isEmpty());
   EXPECT_TRUE(dialogs.messages.empty());
 }
+
+}  // namespace wyrdling

@@ -9,6 +9,8 @@
 
 #include "ui/main_window_fixture.h"
 
+namespace wyrdling {
+
 TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAndTabRunsInItsOrder) {
   struct Control {
     const char* name;
@@ -142,3 +144,5 @@ TEST_F(MainWindowTest, ActivationRunsAfterAnotherProgramWindowButNotAfterADialog
   EXPECT_EQ(control<EntryBox>("txtFirst")->text(), QString());
   other->close();
 }
+
+}  // namespace wyrdling

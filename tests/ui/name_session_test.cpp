@@ -11,6 +11,8 @@
 #include "support/temporary_folder.h"
 #include "ui/name_session.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QByteArray kSmallFile = "\"A header\"\r\n\"[first]\"\r\n\"Ka\"\r\n\"[middle]\"\r\n\"ri\"\r\n\"[last]\"\r\n\"on\"\r\n\"[stop]\"\r\n";
@@ -331,3 +333,5 @@ TEST_F(NameSessionTest, AShortBatchIsAnnounced) {
   EXPECT_EQ(announced, std::vector<BatchOutcome>{BatchOutcome::Unattainable});
   EXPECT_EQ(session.output(), QString());
 }
+
+}  // namespace wyrdling

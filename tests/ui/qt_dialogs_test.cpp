@@ -17,6 +17,8 @@
 #include "ui/common_dialog.h"
 #include "ui/qt_user_dialogs.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Runs answer on the next modal dialog once it is up.
@@ -155,3 +157,5 @@ TEST(QtDialogs, SaveAsAddsTheNameFileExtensionToANameTypedWithoutOneAndAsksAbout
     }
   }
 }
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 
 #include "ui/record_paths.h"
 
+namespace wyrdling {
+
 TEST(RecordPaths, InsideTheWorkFolderRelativeElsewhereAbsoluteAndBackToTheSameFile) {
   // Native separators: the table is written with "/" and turned into the system's own.
   auto native = [](const char* path) { return QDir::toNativeSeparators(QString::fromUtf8(path)); };
@@ -55,3 +57,5 @@ TEST(RecordPaths, AProgramAtADrivesRootRecordsWithoutALeadingSeparator) {
   EXPECT_FALSE(isAbsoluteRecord("Rules\\Elves.nam"));
   EXPECT_EQ(pathOfRecord("C:\\", "Rules\\Elves.nam"), "C:\\Rules\\Elves.nam");
 }
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 #include "common/distributor.h"
 #include "common/program_info.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -72,3 +74,5 @@ QString registerEmail() {
   return QStringLiteral("Comments or questions,") + kLineEnd + QStringLiteral("E-mail me at:") + kLineEnd +
          distributor::kSupportEmail;
 }
+
+}  // namespace wyrdling

@@ -18,6 +18,8 @@
 #include "support/scripted_dialogs.h"
 #include "ui/form_window.h"
 
+namespace wyrdling {
+
 namespace {
 
 using Open = void (InformationWindows::*)();
@@ -429,3 +431,5 @@ TEST_F(InformationWindowsTest, AboutSetsItsTextsOnlyWhenLoaded) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling
