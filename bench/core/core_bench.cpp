@@ -8,9 +8,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
-#include "namefile/name_file.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/name_file.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 

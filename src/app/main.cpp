@@ -13,10 +13,10 @@
 #include "common/program_folders.h"
 #include "common/program_info.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
 #include "fonts.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_dialogs.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
 
 namespace wyrdling {
 

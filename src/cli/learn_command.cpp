@@ -8,10 +8,10 @@
 #include "cli/name_learning.h"
 #include "cli/names_options.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
-#include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
 
 namespace wyrdling {
 

@@ -5,8 +5,8 @@
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
-#include "namefile/name_file.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
 
 namespace wyrdling {
 

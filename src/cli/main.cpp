@@ -8,7 +8,7 @@
 #include "cli/names_options.h"
 #include "common/program_info.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

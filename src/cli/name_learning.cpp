@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "generator/part_list.h"
+#include "wyrdling/part_list.h"
 
 namespace wyrdling {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "namefile/name_file_value.h"
+#include "wyrdling/name_file_value.h"
 
 namespace wyrdling {
 

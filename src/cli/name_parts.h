@@ -12,10 +12,10 @@
 
 #include "cli/capitalise.h"
 #include "cli/join_filter.h"
-#include "generator/length_filter.h"
-#include "generator/name_batch.h"
-#include "generator/part_list.h"
 #include "generator/pick_statistics.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/part_list.h"
 
 namespace wyrdling {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/program_folders.h"
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -17,11 +17,12 @@
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
-#include "generator/random_source.h"
 #include "namefile/file_access.h"
-#include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/name_file.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "cli/name_parts.h"
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
 
 namespace wyrdling {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
 
 namespace wyrdling {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/name_batch.h"
+#include "wyrdling/name_batch.h"
 
 namespace wyrdling {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

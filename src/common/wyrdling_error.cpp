@@ -1,4 +1,4 @@
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
 
 #include "common/file_limits.h"
 

@@ -1,4 +1,4 @@
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
 
 namespace wyrdling {
 

@@ -1,4 +1,4 @@
-#include "generator/name_batch.h"
+#include "wyrdling/name_batch.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "generator/part_list.h"
+#include "wyrdling/part_list.h"
 
 #include <algorithm>
 #include <string>
 
-#include "common/wyrdling_error.h"
 #include "generator/ascii_order.h"
 #include "generator/part_collation.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

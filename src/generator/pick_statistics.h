@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "generator/length_filter.h"
-#include "generator/part_list.h"
 #include "generator/wide_count.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/part_list.h"
 
 namespace wyrdling {
 

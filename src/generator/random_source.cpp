@@ -1,4 +1,4 @@
-#include "generator/random_source.h"
+#include "wyrdling/random_source.h"
 
 #include <atomic>
 #include <chrono>

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "common/file_limits.h"
-#include "common/wyrdling_error.h"
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

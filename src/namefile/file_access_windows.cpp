@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "common/file_limits.h"
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

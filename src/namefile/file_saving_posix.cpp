@@ -17,9 +17,9 @@
 
 #include "common/file_limits.h"
 #include "common/program_folders.h"
-#include "common/wyrdling_error.h"
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <optional>
 
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/record_reader.h"
 #include "namefile/record_writer.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -1,13 +1,13 @@
-#include "namefile/name_file.h"
+#include "wyrdling/name_file.h"
 
 #include <array>
 #include <vector>
 
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/record_reader.h"
 #include "namefile/record_writer.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/wyrdling_error.h"
 #include "namefile/windows1252.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "common/wyrdling_error.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "common/distributor.h"
-#include "common/wyrdling_error.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

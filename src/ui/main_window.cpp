@@ -10,12 +10,12 @@
 #include <iterator>
 
 #include "common/program_info.h"
-#include "common/wyrdling_error.h"
 #include "ui/entry_box.h"
 #include "ui/part_list_box.h"
 #include "ui/text_box.h"
 #include "ui/text_fit.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -7,11 +7,11 @@
 #include <array>
 #include <functional>
 
-#include "generator/length_filter.h"
-#include "generator/name_batch.h"
 #include "ui/common_dialog.h"
 #include "ui/form_window.h"
 #include "ui/name_session.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/name_batch.h"
 
 class QAction;
 class QLabel;

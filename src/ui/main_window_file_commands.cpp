@@ -3,11 +3,11 @@
 #include <new>
 
 #include "common/program_info.h"
-#include "common/wyrdling_error.h"
 #include "ui/entry_box.h"
 #include "ui/error_report.h"
 #include "ui/main_window.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

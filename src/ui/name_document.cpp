@@ -1,6 +1,6 @@
 #include "ui/name_document.h"
 
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

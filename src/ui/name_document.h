@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "namefile/name_file_value.h"
+#include "wyrdling/name_file_value.h"
 
 namespace wyrdling {
 

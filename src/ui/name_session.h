@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <functional>
 
-#include "generator/length_filter.h"
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
 #include "ui/name_document.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 

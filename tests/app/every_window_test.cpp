@@ -20,9 +20,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "namefile/name_file.h"
 #include "program_windows.h"
 #include "support/qt_printing.h"
+#include "wyrdling/name_file.h"
 
 namespace wyrdling {
 

@@ -6,7 +6,7 @@
 
 #include "cli/join_filter.h"
 #include "cli/name_learning.h"
-#include "generator/part_list.h"
+#include "wyrdling/part_list.h"
 
 namespace wyrdling {
 

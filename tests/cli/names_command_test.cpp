@@ -13,12 +13,12 @@
 #endif
 
 #include "cli/program_run.h"
-#include "common/wyrdling_error.h"
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
 #include "namefile/file_access.h"
-#include "namefile/name_file.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/name_file.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 

@@ -6,9 +6,9 @@
 
 #include <set>
 
-#include "generator/name_batch.h"
 #include "generator/pick_statistics.h"
-#include "generator/random_source.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 

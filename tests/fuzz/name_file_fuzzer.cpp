@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "namefile/name_file.h"
 #include "namefile/record_reader.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/name_file.h"
 
 // Cheaper executions, the same checks: one execution allocates about 15 KB, so a 4 MB quarantine
 // still holds the freed memory of a few hundred executions and catches any use after free within one,

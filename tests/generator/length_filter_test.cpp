@@ -2,7 +2,7 @@
 
 #include "support/qt_printing.h"
 
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
 
 namespace wyrdling {
 

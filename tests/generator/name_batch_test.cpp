@@ -5,9 +5,9 @@
 #include <QSet>
 #include <array>
 
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
 #include "support/scripted_random.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 

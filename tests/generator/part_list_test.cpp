@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/wyrdling_error.h"
-#include "generator/part_list.h"
+#include "wyrdling/error.h"
+#include "wyrdling/part_list.h"
 
 namespace wyrdling {
 

@@ -23,9 +23,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/wyrdling_error.h"
 #include "namefile/last_file_record.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

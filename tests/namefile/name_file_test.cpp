@@ -5,10 +5,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "common/wyrdling_error.h"
-#include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
 
 namespace wyrdling {
 

@@ -10,9 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/wyrdling_error.h"
-#include "namefile/name_file.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
 
 namespace wyrdling {
 

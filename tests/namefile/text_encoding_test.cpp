@@ -2,8 +2,8 @@
 
 #include "support/qt_printing.h"
 
-#include "common/wyrdling_error.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

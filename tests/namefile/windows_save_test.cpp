@@ -13,9 +13,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "common/wyrdling_error.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
 #include "ui/error_report.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

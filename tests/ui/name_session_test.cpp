@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "common/wyrdling_error.h"
 #include "support/temporary_folder.h"
 #include "ui/name_session.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/wyrdling_error.h"
 #include "support/qt_printing.h"
 #include "ui/common_dialog.h"
 #include "ui/qt_user_dialogs.h"
+#include "wyrdling/error.h"
 
 namespace wyrdling {
 

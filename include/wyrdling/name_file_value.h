@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "generator/part_list.h"
+#include "wyrdling/part_list.h"
 
 namespace wyrdling {
 

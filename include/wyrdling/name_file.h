@@ -8,8 +8,8 @@
 #include <QStringView>
 #include <optional>
 
-#include "common/wyrdling_error.h"
-#include "namefile/name_file_value.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file_value.h"
 
 namespace wyrdling {
 
