@@ -38,6 +38,8 @@ public:
 
   int number() const { return number_; }
   const QString& description() const { return description_; }
+  // "Error #number: description", as the programs report it.
+  QString report() const;
   const char* what() const noexcept override { return what_.c_str(); }
 
 private:

@@ -34,7 +34,6 @@ public:
   // The position add() would use, without adding.
   int sortedPosition(const QString& entry) const;
   void removeAt(int position);
-  void clear();
   // Replaces the whole list, sorting once. Throws ErrorNumber::ListFull (and keeps nothing) past kMaxEntries.
   void assign(QStringList entries);
 

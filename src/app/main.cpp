@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
   try {
     return wyrdling::run(argc, argv);
   } catch (const wyrdling::WyrdlingError& error) {
-    std::fprintf(stderr, "wyrdling: Error #%d: %s\n", error.number(), error.description().toLocal8Bit().constData());
+    std::fprintf(stderr, "wyrdling: %s\n", error.report().toLocal8Bit().constData());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "wyrdling: %s\n", error.what());
   } catch (...) {

@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "common/distributor.h"
 #include "app/information/form_controls.h"
 #include "app/information/program_texts.h"
 #include "common/program_info.h"
 #include "fonts.h"
+#include "ui/distributor.h"
 #include "ui/main_window.h"
 
 namespace wyrdling {

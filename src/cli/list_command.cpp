@@ -22,7 +22,7 @@ QString describe(const QString& path) {
         .arg(file.list(NamePart::Last).count(), 6)
         .arg(file.header.section(QStringLiteral("\r\n"), 0, 0));
   } catch (const WyrdlingError& error) {
-    return QStringLiteral("(cannot be read: Error #%1: %2)").arg(error.number()).arg(error.description());
+    return QStringLiteral("(cannot be read: %1)").arg(error.report());
   }
 }
 

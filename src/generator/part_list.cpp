@@ -149,12 +149,6 @@ void PartList::removeAt(int position) {
   lengths_.erase(lengths_.begin() + position);
 }
 
-void PartList::clear() {
-  entries_.clear();
-  lengths_.clear();
-  lengthCounts_.clear();
-}
-
 void PartList::assign(QStringList entries) {
   if (entries.size() > kMaxEntries) throw WyrdlingError(ErrorNumber::ListFull);
   // An ASCII entry's length is its size: no need to read its text again, now scattered by the sort.

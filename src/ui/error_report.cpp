@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "common/distributor.h"
+#include "ui/distributor.h"
 #include "ui/user_dialogs.h"
 #include "wyrdling/error.h"
 
@@ -30,9 +30,8 @@ QString composeReport(int number, const QString& description, const QString& pro
 
 void ReportError(const WyrdlingError& pending, const QString& procedureName, UserDialogs& dialogs,
                  QWidget* parent) {
-  ErrorMessage = composeReport(pending.number(), pending.description(), procedureName);
-  dialogs.showMessage(parent, QStringLiteral("Hey !! That wasn't supposed to happen !!"), ErrorMessage,
-                      MessageIcon::Exclamation);
+  dialogs.showMessage(parent, QStringLiteral("Hey !! That wasn't supposed to happen !!"),
+                      composeReport(pending.number(), pending.description(), procedureName), MessageIcon::Exclamation);
 }
 
 }  // namespace basErrors

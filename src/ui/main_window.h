@@ -60,13 +60,10 @@ public:
 
   void cmdGenerate_Click();
   void mnuGenerate_Click();
-  void mnuSettingsLess8_Click();
-  void mnuSettingsGr8_Click();
-  void mnuSettings8_10_Click();
-  void mnuSettings8_12_Click();
-  void txtFirst_KeyPress(int KeyAscii);
-  void txtMid_KeyPress(int KeyAscii);
-  void txtLast_KeyPress(int KeyAscii);
+  // Enter in an entry box.
+  void txtFirst_KeyPress();
+  void txtMid_KeyPress();
+  void txtLast_KeyPress();
   void lstFirst_Click();
   void lstMid_Click();
   void lstLast_Click();
@@ -92,7 +89,7 @@ private:
   bool textsFit() const;
   void showSession();
   void changeFilter(LengthFilter clicked);
-  void addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii);
+  void addEntryOnEnter(NamePart part, EntryBox* box);
   void deleteSelectedEntry(NamePart part, PartListBox* list);
   void reportBatchShortfall(const BatchResult& batch);
   // Runs a file command's steps; a cancel ends it silently, any other failure is reported. Either
@@ -102,7 +99,6 @@ private:
   // the command may go on (no changes, saved, or the user chose not to save).
   bool mayDropDocument();
   void showNotices();
-  QAction* settingItem(LengthFilter filter) const;
 
   UserDialogs& dialogs_;
   NameSession session_;

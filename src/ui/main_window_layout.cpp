@@ -140,6 +140,8 @@ void frmWyrdling::createMenus() {
   for (std::size_t i = 0; i < kLengthFilters.size(); ++i) {
     mnuSettings[i] = item(settings, kLengthFilters[i].objectName, kLengthFilters[i].caption);
     mnuSettings[i]->setCheckable(true);
+    const LengthFilter filter = kLengthFilters[i].filter;
+    connect(mnuSettings[i], &QAction::triggered, this, [this, filter] { changeFilter(filter); });
   }
 
   QMenu* help = menu(menuBar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));

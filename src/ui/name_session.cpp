@@ -5,7 +5,7 @@
 
 #include "common/program_folders.h"
 #include "common/program_info.h"
-#include "namefile/last_file_record.h"
+#include "ui/last_file_record.h"
 #include "ui/record_paths.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_file.h"

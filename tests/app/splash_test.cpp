@@ -1,3 +1,5 @@
+// The splash window: its texts and the hidden main window it loads, and the five-second tick that
+// shows the main window in its place.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// Where the program works: its Rules folder, a portable copy's own folder or the user's data folder,
+// and the samples a data folder is given once each.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

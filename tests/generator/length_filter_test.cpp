@@ -1,3 +1,4 @@
+// The four length filters: the lengths each accepts, and how clicking their Settings items moves the mark.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

@@ -1,3 +1,5 @@
+// Making names: the pick rule at its boundaries, the random source, and a batch of twenty that pass
+// the filter.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

@@ -1,3 +1,5 @@
+// Part lists: the sorted order the same on every system, reading past the end, removal, the
+// 32,767-entry limit and lengths in characters.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

@@ -1,3 +1,5 @@
+// Name files byte for byte: the worked example, both marker sets, the escaped form, hand-made files,
+// headers over rounds of saving, and a file that ends before "[stop]".
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

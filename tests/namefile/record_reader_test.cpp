@@ -1,3 +1,4 @@
+// Reading records: quoted and bare texts, and the escaped form one text a line.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

@@ -1,3 +1,5 @@
+// The text files' encodings: byte-order marks and UTF-8 read, windows-1252 or UTF-8 written, and a
+// text no encoding holds refused.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

@@ -1,3 +1,5 @@
+// windows-1252: one byte per character both ways, "?" for what it cannot hold, and the table held equal
+// to the system's converter.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

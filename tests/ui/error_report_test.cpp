@@ -1,3 +1,4 @@
+// The error report: its twelve lines, and the message box that shows it.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -34,16 +35,15 @@ TEST(ErrorReport, ComposesTwelveLinesJoinedByCarriageReturnsOnly) {
   }
 }
 
-TEST(ErrorReport, ShowsTheReportAndKeepsOnlyTheLastOne) {
+TEST(ErrorReport, ShowsEachReportOfItsOwnErrorAndHandler) {
   ScriptedDialogs dialogs;
-  basErrors::ReportError(WyrdlingError(53, "File not found"), "mnuFileOpen", dialogs, nullptr);
-  basErrors::ReportError(WyrdlingError(61, "Disk full"), "mnuFileSave", dialogs, nullptr);
+  basErrors::ReportError(WyrdlingError(ErrorNumber::FileNotFound), "mnuFileOpen", dialogs, nullptr);
+  basErrors::ReportError(WyrdlingError(ErrorNumber::DiskFull), "mnuFileSave", dialogs, nullptr);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].title, "Hey !! That wasn't supposed to happen !!");
   EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Exclamation);
-  EXPECT_EQ(dialogs.messages[1].text, basErrors::ErrorMessage);
-  EXPECT_TRUE(basErrors::ErrorMessage.contains("\rmnuFileSave\r"));
-  EXPECT_FALSE(basErrors::ErrorMessage.contains("mnuFileOpen"));
+  EXPECT_EQ(dialogs.messages[0].text, basErrors::composeReport(53, "File not found", "mnuFileOpen"));
+  EXPECT_EQ(dialogs.messages[1].text, basErrors::composeReport(61, "Disk full", "mnuFileSave"));
 }
 
 }  // namespace wyrdling

@@ -1,3 +1,5 @@
+// Editing the lists in the main window: Enter adds at the sorted place, a click asks before removing,
+// a full list says so.
 #include <QAbstractItemModel>
 
 #include "ui/entry_box.h"

@@ -1,3 +1,4 @@
+// Generate Names and the Settings items in the main window, and Exit.
 #include <QAction>
 #include <QPushButton>
 

@@ -1,3 +1,4 @@
+// The main window's layout: controls, tab order, menus and their keys, and the set-up each activation runs.
 #include <QAction>
 #include <QDialog>
 #include <QLabel>

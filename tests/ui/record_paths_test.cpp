@@ -1,3 +1,4 @@
+// The paths the last-file record keeps: relative inside the work folder, absolute elsewhere, and back.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"

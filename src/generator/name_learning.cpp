@@ -1,4 +1,4 @@
-#include "cli/name_learning.h"
+#include "wyrdling/name_learning.h"
 
 #include <QHash>
 #include <QMap>

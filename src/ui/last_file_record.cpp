@@ -1,4 +1,4 @@
-#include "namefile/last_file_record.h"
+#include "ui/last_file_record.h"
 
 #include <QDir>
 #include <optional>

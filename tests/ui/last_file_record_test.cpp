@@ -1,3 +1,4 @@
+// The last-file record wyd.ini: read with native separators, written as one quoted record.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -5,8 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "namefile/last_file_record.h"
 #include "support/temporary_folder.h"
+#include "ui/last_file_record.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {
