@@ -4,9 +4,11 @@
 // step should hold the window for more than a second, nor memory grow past about ten times the file.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <ctime>
 #include <functional>
@@ -120,17 +122,17 @@ void BM_HugeFile(benchmark::State& state, QByteArray (*makeFile)()) {
     resetPeakMemory();
     state.ResumeTiming();
 
-    window->mnuFileOpen_Click();
+    window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
     window->repaint();
     QApplication::processEvents();
 
     state.PauseTiming();
     generate = timeOf([&] {
-      window->cmdGenerate_Click();
+      window->findChild<QPushButton*>(QStringLiteral("cmdGenerate"))->click();
       window->repaint();
       QApplication::processEvents();
     });
-    save = timeOf([&] { window->mnuFileSave_Click(); });
+    save = timeOf([&] { window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger(); });
     peakOverFile = double(memoryFigure("VmHWM:") - before) / double(fileBytes);
     delete window;
     state.ResumeTiming();

@@ -27,6 +27,13 @@ public:
   void Form_Load();
   void Timer1_Timer();
 
+protected:
+  void Form_Activate() override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  // Found by tests through their object names, which are these names.
   QTimer* Timer1 = nullptr;
   QLabel* lblWarning = nullptr;
   QLabel* lblProductName = nullptr;
@@ -35,12 +42,6 @@ public:
   QLabel* lblCompany = nullptr;
   QLabel* lblCopyright = nullptr;
 
-protected:
-  void Form_Activate() override;
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
-private:
   std::function<frmWyrdling&()> mainWindow_;
   int showMilliseconds_;
   bool finished_ = false;

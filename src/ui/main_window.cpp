@@ -51,22 +51,6 @@ frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& workFolder, QWidge
   showSession();
   CommonDialog1.InitDir = session_.rulesPath();
 
-  connect(cmdGenerate, &QPushButton::clicked, this, &frmWyrdling::cmdGenerate_Click);
-  connect(mnuGenerate, &QAction::triggered, this, &frmWyrdling::mnuGenerate_Click);
-  connect(txtFirst, &EntryBox::returnPressed, this, &frmWyrdling::txtFirst_KeyPress);
-  connect(txtMid, &EntryBox::returnPressed, this, &frmWyrdling::txtMid_KeyPress);
-  connect(txtLast, &EntryBox::returnPressed, this, &frmWyrdling::txtLast_KeyPress);
-  connect(lstFirst, &PartListBox::userSelected, this, &frmWyrdling::lstFirst_Click);
-  connect(lstMid, &PartListBox::userSelected, this, &frmWyrdling::lstMid_Click);
-  connect(lstLast, &PartListBox::userSelected, this, &frmWyrdling::lstLast_Click);
-  connect(mnuFileNew, &QAction::triggered, this, &frmWyrdling::mnuFileNew_Click);
-  connect(mnuFileOpen, &QAction::triggered, this, &frmWyrdling::mnuFileOpen_Click);
-  connect(mnuFileSave, &QAction::triggered, this, &frmWyrdling::mnuFileSave_Click);
-  connect(mnuFileSaveAs, &QAction::triggered, this, &frmWyrdling::mnuFileSaveAs_Click);
-  connect(mnuFileExit, &QAction::triggered, this, &frmWyrdling::mnuFileExit_Click);
-  connect(mnuHelpAbout, &QAction::triggered, this, &frmWyrdling::mnuHelpAbout_Click);
-  connect(mnuAboutHelp, &QAction::triggered, this, &frmWyrdling::mnuAboutHelp_Click);
-  connect(mnuAboutRegister, &QAction::triggered, this, &frmWyrdling::mnuAboutRegister_Click);
 }
 
 frmWyrdling::~frmWyrdling() = default;

@@ -58,6 +58,13 @@ public:
   void finishStartup();
   void GenerateNames();
 
+protected:
+  void Form_Activate() override;
+  // Closing by the close box asks about unsaved changes, as Exit does.
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  // The controls' and menu items' handlers, each connected where its control is made.
   void cmdGenerate_Click();
   void mnuGenerate_Click();
   // Enter in an entry box.
@@ -76,12 +83,6 @@ public:
   void mnuAboutHelp_Click();
   void mnuAboutRegister_Click();
 
-protected:
-  void Form_Activate() override;
-  // Closing by the close box asks about unsaved changes, as Exit does.
-  void closeEvent(QCloseEvent* event) override;
-
-private:
   void createControls();
   void createMenus();
   // Whether the desktop font has room: a line in each entry box and a whole batch of names. The
