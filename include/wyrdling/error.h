@@ -33,8 +33,9 @@ class WyrdlingError : public std::exception {
 public:
   // The description is the standard one, followed by ": detail" when a detail (a file name) is given.
   explicit WyrdlingError(ErrorNumber number, const QString& detail = QString());
-  // For errors whose number and description come from elsewhere, as in the error report's tests.
-  WyrdlingError(int number, const QString& description);
+
+  // The same error told otherwise: for a failure whose description says more than its standard one.
+  WyrdlingError describedAs(const QString& description) const { return WyrdlingError(number_, description); }
 
   int number() const { return number_; }
   const QString& description() const { return description_; }
@@ -43,6 +44,8 @@ public:
   const char* what() const noexcept override { return what_.c_str(); }
 
 private:
+  WyrdlingError(int number, const QString& description);
+
   int number_;
   QString description_;
   std::string what_;

@@ -233,8 +233,8 @@ void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier
   // The earlier content goes back over blocks the file already had, so a full disk does not stop it.
   if (copyContent(spare->fd(), fd) && ::ftruncate(fd, earlier.st_size) == 0 && ::fsync(fd) == 0) throw failure;
   spare->keep();
-  throw WyrdlingError(failure.number(), QStringLiteral("%1; its earlier content is kept in %2")
-                                            .arg(failure.description(), shownPath(pathFromLocalBytes(spare->path()))));
+  throw failure.describedAs(QStringLiteral("%1; its earlier content is kept in %2")
+                                .arg(failure.description(), shownPath(pathFromLocalBytes(spare->path()))));
 }
 
 void saveRegularFile(const QByteArray& local, const QString& path, const QByteArray& bytes) {
