@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "common/standard_output.h"
+
 namespace wyrdling {
 
 bool LineOutput::flush() {
@@ -12,6 +14,10 @@ bool LineOutput::flush() {
     if (failed_) failure_ = errno;
   }
   return !failed_;
+}
+
+void LineOutput::finish() {
+  if (!flush()) throw standardOutputError(failure_);
 }
 
 void LineOutput::makeRoom(std::size_t bytes) {

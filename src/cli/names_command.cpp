@@ -17,7 +17,6 @@
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
-#include "common/standard_output.h"
 #include "namefile/file_access.h"
 #include "namefile/text_encoding.h"
 #include "wyrdling/error.h"
@@ -42,7 +41,7 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
   LineOutput output(out);
   if (request.mode == NamesMode::Statistics) {
     output.write(statisticsText(parts, range).toStdString());
-    if (!output.flush()) throw standardOutputError(output.failure());
+    output.finish();
     return kExitSuccess;
   }
 
@@ -67,7 +66,7 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
   } else {
     written = writeNames(parts, range, request.count, random, output);
   }
-  if (!output.flush()) throw standardOutputError(output.failure());
+  output.finish();
 
   if (written == request.count) return kExitSuccess;
   if (printedEveryName) {
