@@ -1,11 +1,17 @@
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
+
+#include <QLocale>
 
 #include "common/file_limits.h"
+#include "wyrdling/part_list.h"
+
+namespace wyrdling {
 
 QString standardDescription(ErrorNumber number) {
   switch (number) {
     case ErrorNumber::ListFull:
-      return QStringLiteral("Overflow: a list holds at most 32,767 entries");
+      return QStringLiteral("Overflow: a list holds at most %1 entries")
+          .arg(QLocale(QLocale::English).toString(PartList::kMaxEntries));
     case ErrorNumber::OutOfMemory:
       return QStringLiteral("Out of memory");
     case ErrorNumber::BadFileName:
@@ -46,4 +52,8 @@ WyrdlingError::WyrdlingError(ErrorNumber number, const QString& detail)
 WyrdlingError::WyrdlingError(int number, const QString& description)
     : number_(number),
       description_(description),
-      what_(QStringLiteral("Error %1: %2").arg(number).arg(description).toStdString()) {}
+      what_(report().toStdString()) {}
+
+QString WyrdlingError::report() const { return QStringLiteral("Error #%1: %2").arg(number_).arg(description_); }
+
+}  // namespace wyrdling

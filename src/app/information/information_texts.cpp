@@ -2,8 +2,11 @@
 
 #include <QStringList>
 
-#include "common/distributor.h"
 #include "common/program_info.h"
+#include "ui/distributor.h"
+#include "wyrdling/name_batch.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -33,7 +36,8 @@ QString helpText() {
       QString(),
       QStringLiteral("SETTINGS allows you to select the name length parameters"),
       QString(),
-      QStringLiteral("GENERATE NAMES to generate a list of 20 names. If you don't like those names, push it again."),
+      QStringLiteral("GENERATE NAMES to generate a list of %1 names. If you don't like those names, push it again.")
+          .arg(kBatchSize),
       QString(),
       QStringLiteral("To add to any list, click on the empty box above the list. (First, Middle, Last)"),
       QStringLiteral("After you have typed the data you want to add, hit ENTER on your keyboard."),
@@ -72,3 +76,5 @@ QString registerEmail() {
   return QStringLiteral("Comments or questions,") + kLineEnd + QStringLiteral("E-mail me at:") + kLineEnd +
          distributor::kSupportEmail;
 }
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 
 #include "common/program_info.h"
 
+namespace wyrdling {
+
 // "Version 3.1.5": major, minor and revision number.
 inline QString versionText() {
   return QStringLiteral("Version ") + program_info::versionNumbers();
@@ -19,3 +21,5 @@ inline QString warningText() {
       "this program,"
       "the author assumes absolutely no responsibility whatsoever.");
 }
+
+}  // namespace wyrdling

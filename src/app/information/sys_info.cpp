@@ -6,6 +6,8 @@
 #include "common/program_info.h"
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 void StartSysInfo(ProgramStarter& starter, UserDialogs& dialogs, QWidget* messageParent) {
   bool started = false;
   try {
@@ -18,3 +20,5 @@ void StartSysInfo(ProgramStarter& starter, UserDialogs& dialogs, QWidget* messag
                         QStringLiteral("System Information Is Unavailable At This Time"), MessageIcon::None);
   }
 }
+
+}  // namespace wyrdling
