@@ -1,7 +1,8 @@
 # Run by CPack on the staged install before packing: moves the programs from usr/bin to usr/games,
 # where Debian keeps the programs of its games section, and points the desktop entry at the program
 # there (a desktop session's search path need not hold /usr/games).
-set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr")
+# The programs' package is staged in a folder of its own, named after its component.
+set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/program/usr")
 file(GLOB programs "${staged}/bin/*")
 if(NOT programs)
   message(FATAL_ERROR "No programs staged in ${staged}/bin")

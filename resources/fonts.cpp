@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFontDatabase>
 
+namespace wyrdling {
+
 namespace {
 
 QFont fontOf(const QStringList& families, QFont::StyleHint hint, qreal pointSize, QFont::Weight weight) {
@@ -50,3 +52,5 @@ QStringList loadBundledFonts(const QString& folder) {
   }
   return families;
 }
+
+}  // namespace wyrdling

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CountText</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>InformationTexts</name>
     <message>
         <source>About %1</source>
@@ -34,10 +42,6 @@
     <message>
         <source>SETTINGS allows you to select the name length parameters</source>
         <translation>Unter EINSTELLUNGEN wählen Sie die Länge der Namen.</translation>
-    </message>
-    <message>
-        <source>GENERATE NAMES to generate a list of 20 names. If you don&apos;t like those names, push it again.</source>
-        <translation>NAMEN ERZEUGEN erzeugt eine Liste von 20 Namen. Gefallen sie Ihnen nicht, klicken Sie noch einmal.</translation>
     </message>
     <message>
         <source>To add to any list, click on the empty box above the list. (First, Middle, Last)</source>
@@ -111,159 +115,13 @@
         <source>E-mail me at:</source>
         <translation>E-Mail an mich:</translation>
     </message>
-</context>
-<context>
-    <name>LengthFilter</name>
     <message>
-        <source>&amp;&lt; 8 Char</source>
-        <translation>&amp;&lt; 8 Zeichen</translation>
-    </message>
-    <message>
-        <source>7 characters or fewer</source>
-        <translation>7 Zeichen oder weniger</translation>
-    </message>
-    <message>
-        <source>&amp;&gt; 8 Char</source>
-        <translation>&amp;&gt; 8 Zeichen</translation>
-    </message>
-    <message>
-        <source>8 characters or more</source>
-        <translation>8 Zeichen oder mehr</translation>
-    </message>
-    <message>
-        <source>8 &gt; 1&amp;0 Char</source>
-        <translation>8 &gt; 1&amp;0 Zeichen</translation>
-    </message>
-    <message>
-        <source>8 to 10 characters</source>
-        <translation>8 bis 10 Zeichen</translation>
-    </message>
-    <message>
-        <source>8 &gt; 1&amp;2 Char</source>
-        <translation>8 &gt; 1&amp;2 Zeichen</translation>
-    </message>
-    <message>
-        <source>8 to 12 characters</source>
-        <translation>8 bis 12 Zeichen</translation>
-    </message>
-</context>
-<context>
-    <name>NameSession</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>Wyrdling could not note the last name file used in %1:
-%2
-
-Your name file is not affected, but the next start will not open it by itself.</source>
-        <translation>Wyrdling konnte die zuletzt verwendete Namensdatei nicht in %1 vermerken:
-%2
-
-Ihre Namensdatei ist davon nicht betroffen, aber der nächste Start öffnet sie nicht von selbst.</translation>
-    </message>
-    <message>
-        <source>The last name file used, %1, could not be opened:
-%2
-
-%3</source>
-        <translation>Die zuletzt verwendete Namensdatei %1 konnte nicht geöffnet werden:
-%2
-
-%3</translation>
-    </message>
-    <message>
-        <source>The sample name file was opened instead.</source>
-        <translation>Stattdessen wurde die Beispiel-Namensdatei geöffnet.</translation>
-    </message>
-    <message>
-        <source>The sample name file could not be opened either.</source>
-        <translation>Auch die Beispiel-Namensdatei konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Wyrdling cannot write in %1, the folder for your own name files, so the sample name file was opened read-only.
-
-To keep your changes, use Save As and choose a folder you can write.</source>
-        <translation>Wyrdling kann nicht in %1 schreiben, dem Ordner für Ihre eigenen Namensdateien; daher wurde die Beispiel-Namensdatei schreibgeschützt geöffnet.
-
-Um Ihre Änderungen zu behalten, wählen Sie „Speichern unter“ und einen Ordner, in den Sie schreiben dürfen.</translation>
-    </message>
-    <message>
-        <source>The name file %1 could not be opened:
-%2</source>
-        <translation>Die Namensdatei %1 konnte nicht geöffnet werden:
-%2</translation>
-    </message>
-    <message>
-        <source>%1 was opened read-only; use Save As and choose a folder you can write</source>
-        <translation>%1 wurde schreibgeschützt geöffnet; wählen Sie „Speichern unter“ und einen Ordner, in den Sie schreiben dürfen</translation>
+        <source>GENERATE NAMES to generate a list of %1 names. If you don&apos;t like those names, push it again.</source>
+        <translation>NAMEN ERZEUGEN erzeugt eine Liste von %1 Namen. Gefallen sie Ihnen nicht, klicken Sie noch einmal.</translation>
     </message>
 </context>
 <context>
     <name>NamesCommandLine</name>
-    <message>
-        <source>Prints random names made from a name file&apos;s three part lists, one name a line, in UTF-8,
-with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts
-make no name: such a candidate is never printed nor counted.
-
-The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without
-one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in
-windows-1252. Its records are quoted texts (&quot;Ala&quot;) or bare texts up to the next comma or
-line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an
-escaped form, one text a line after a first line that explains it; that form is read too.
-
---learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
-another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
-tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
-next piece as far as they begin some example name (at least the last one). Each name&apos;s
-first piece goes to the first list, its last piece to the last list and the pieces between,
-joined, to the middle list, each as often as the examples hold it there (an empty entry for
-a name without a middle or last piece). After &quot;[stop]&quot;, where no reader of the lists
-looks, the learned file keeps the examples&apos; three-letter sequences: names printed from it
-join their parts only with those. The window uses the lists alone.
-
-Exit status:
-  0  every name asked for was printed
-  1  the file could not be read or no name can pass the filter (nothing is printed), or
-     the output could not be written
-  2  the command line is wrong
-  3  fewer names than asked were printed, with a note on standard error: the filter passes
-     too few candidates to find them within a bounded number of candidates (at least
-     20,000,000, and 1,000 for each name asked for), or --unique asked for more names than
-     the lists can make</source>
-        <translation>Gibt Zufallsnamen aus den drei Teillisten einer Namensdatei aus, einen Namen je Zeile, in
-UTF-8, mit derselben Ziehregel wie Wyrdling und großem Anfangsbuchstaben. Drei leere Teile
-ergeben keinen Namen: Ein solcher Kandidat wird weder ausgegeben noch gezählt.
-
-Die Datei wird gelesen wie in Wyrdling: nach einer Bytereihenfolge-Markierung in UTF-8 oder
-UTF-16; ohne sie in UTF-8, wenn die Datei gültiges UTF-8 mit Zeichen jenseits von ASCII ist,
-sonst in windows-1252. Ihre Datensätze sind Texte in Anführungszeichen (&quot;Ala&quot;) oder bloße
-Texte bis zum nächsten Komma oder Zeilenende. Eine Datei mit Texten, die Anführungszeichen
-nicht tragen können (manche doppelten Anführungszeichen), schreibt Wyrdling in maskierter
-Form, ein Text je Zeile nach einer erklärenden ersten Zeile; auch diese Form wird gelesen.
-
---learn zerlegt jeden Beispielnamen in silbenartige Stücke: Ein Apostroph, ein Bindestrich
-oder ein anderes Zeichen nach einem Buchstaben beginnt ein neues Stück (Ka&apos;ren: Ka + &apos;ren;
-D&apos;Artagnan: D + &apos;Ar + tag + nan); Vokale in Folge bilden einen Kern, und die Konsonanten
-zwischen zwei Kernen gehen ans nächste Stück, soweit sie einen Beispielnamen beginnen
-(mindestens der letzte). Das erste Stück jedes Namens kommt in die erste Liste, das letzte
-in die letzte und die Stücke dazwischen, verbunden, in die mittlere, jedes so oft, wie die
-Beispiele es dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück).
-Nach &quot;[stop]&quot;, wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei die
-Dreibuchstabenfolgen der Beispiele: Daraus ausgegebene Namen verbinden ihre Teile nur mit
-diesen. Das Fenster verwendet nur die Listen.
-
-Rückgabewert:
-  0  jeder verlangte Name wurde ausgegeben
-  1  die Datei war nicht lesbar oder kein Name kann den Filter passieren (nichts wird
-     ausgegeben), oder die Ausgabe ließ sich nicht schreiben
-  2  die Befehlszeile ist falsch
-  3  weniger Namen als verlangt wurden ausgegeben, mit einem Hinweis auf der
-     Standardfehlerausgabe: Der Filter lässt zu wenige Kandidaten durch, um sie in einer
-     begrenzten Zahl von Kandidaten zu finden (mindestens 20.000.000 und 1.000 je verlangtem
-     Namen), oder --unique verlangte mehr Namen, als die Listen bilden können</translation>
-    </message>
     <message>
         <source>Shows this help and ends.</source>
         <translation>Zeigt diese Hilfe und endet.</translation>
@@ -357,10 +215,6 @@ Rückgabewert:
         <translation>Geben Sie entweder --filter oder --min und --max an, nicht beides.</translation>
     </message>
     <message>
-        <source>--filter takes 8-10, 8-12, 8+ or 7-.</source>
-        <translation>--filter nimmt 8-10, 8-12, 8+ oder 7-.</translation>
-    </message>
-    <message>
         <source>--min takes a whole number of characters.</source>
         <translation>--min nimmt eine ganze Zahl von Zeichen.</translation>
     </message>
@@ -375,6 +229,72 @@ Rückgabewert:
     <message>
         <source>--seed takes a whole number from 0 to 18446744073709551615.</source>
         <translation>--seed nimmt eine ganze Zahl von 0 bis 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Prints random names made from a name file&apos;s three part lists, one name a line, in UTF-8,
+with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts
+make no name: such a candidate is never printed nor counted.
+
+The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without
+one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in
+windows-1252. Its records are quoted texts (&quot;Ala&quot;) or bare texts up to the next comma or
+line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an
+escaped form, one text a line after a first line that explains it; that form is read too.
+
+--learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
+another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
+tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
+next piece as far as they begin some example name (at least the last one). Each name&apos;s
+first piece goes to the first list, its last piece to the last list and the pieces between,
+joined, to the middle list, each as often as the examples hold it there (an empty entry for
+a name without a middle or last piece). After &quot;[stop]&quot;, where no reader of the lists
+looks, the learned file keeps the examples&apos; three-letter sequences: names printed from it
+join their parts only with those. The window uses the lists alone.
+
+Exit status:
+  0  every name asked for was printed
+  1  the file could not be read or no name can pass the filter (nothing is printed), or
+     the output could not be written
+  2  the command line is wrong
+  3  fewer names than asked were printed, with a note on standard error: the filter passes
+     too few candidates to find them within a bounded number of candidates (at least
+     %1, and %2 for each name asked for), or --unique asked for more names than
+     the lists can make</source>
+        <translation>Gibt Zufallsnamen aus den drei Teillisten einer Namensdatei aus, einen Namen je Zeile, in
+UTF-8, mit derselben Ziehregel wie Wyrdling und großem Anfangsbuchstaben. Drei leere Teile
+ergeben keinen Namen: Ein solcher Kandidat wird weder ausgegeben noch gezählt.
+
+Die Datei wird gelesen wie in Wyrdling: nach einer Bytereihenfolge-Markierung in UTF-8 oder
+UTF-16; ohne sie in UTF-8, wenn die Datei gültiges UTF-8 mit Zeichen jenseits von ASCII ist,
+sonst in windows-1252. Ihre Datensätze sind Texte in Anführungszeichen (&quot;Ala&quot;) oder bloße
+Texte bis zum nächsten Komma oder Zeilenende. Eine Datei mit Texten, die Anführungszeichen
+nicht tragen können (manche doppelten Anführungszeichen), schreibt Wyrdling in maskierter
+Form, ein Text je Zeile nach einer erklärenden ersten Zeile; auch diese Form wird gelesen.
+
+--learn zerlegt jeden Beispielnamen in silbenartige Stücke: Ein Apostroph, ein Bindestrich
+oder ein anderes Zeichen nach einem Buchstaben beginnt ein neues Stück (Ka&apos;ren: Ka + &apos;ren;
+D&apos;Artagnan: D + &apos;Ar + tag + nan); Vokale in Folge bilden einen Kern, und die Konsonanten
+zwischen zwei Kernen gehen ans nächste Stück, soweit sie einen Beispielnamen beginnen
+(mindestens der letzte). Das erste Stück jedes Namens kommt in die erste Liste, das letzte
+in die letzte und die Stücke dazwischen, verbunden, in die mittlere, jedes so oft, wie die
+Beispiele es dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück).
+Nach &quot;[stop]&quot;, wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei die
+Dreibuchstabenfolgen der Beispiele: Daraus ausgegebene Namen verbinden ihre Teile nur mit
+diesen. Das Fenster verwendet nur die Listen.
+
+Rückgabewert:
+  0  jeder verlangte Name wurde ausgegeben
+  1  die Datei war nicht lesbar oder kein Name kann den Filter passieren (nichts wird
+     ausgegeben), oder die Ausgabe ließ sich nicht schreiben
+  2  die Befehlszeile ist falsch
+  3  weniger Namen als verlangt wurden ausgegeben, mit einem Hinweis auf der
+     Standardfehlerausgabe: Der Filter lässt zu wenige Kandidaten durch, um sie in einer
+     begrenzten Zahl von Kandidaten zu finden (mindestens %1 und %2 je verlangtem
+     Namen), oder --unique verlangte mehr Namen, als die Listen bilden können</translation>
+    </message>
+    <message>
+        <source>--filter takes %1 or %2.</source>
+        <translation>--filter nimmt %1 oder %2.</translation>
     </message>
 </context>
 <context>
@@ -399,10 +319,6 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
 </context>
 <context>
     <name>WyrdlingError</name>
-    <message>
-        <source>Overflow: a list holds at most 32,767 entries</source>
-        <translation>Überlauf: Eine Liste fasst höchstens 32.767 Einträge</translation>
-    </message>
     <message>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
@@ -463,6 +379,14 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>Overflow: a list holds at most %1 entries</source>
+        <translation>Überlauf: Eine Liste fasst höchstens %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Error #%1: %2</source>
+        <translation>Fehler Nr. %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>basErrors</name>
@@ -496,7 +420,118 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>main</name>
+    <message>
+        <source>Makes random names for role-playing games.</source>
+        <translation>Erzeugt Zufallsnamen für Rollenspiele.</translation>
+    </message>
+    <message>
+        <source>A name file (.nam) to open.</source>
+        <translation>Eine zu öffnende Namensdatei (.nam).</translation>
+    </message>
+</context>
+<context>
+    <name>wyrdling-names</name>
+    <message>
+        <source>Learned from %1 names: %2 first, %3 middle and %4 last parts.</source>
+        <translation>Aus %1 Namen gelernt: %2 Anfangs-, %3 Mittel- und %4 Endstücke.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>--list shows the sets</source>
+        <translation>--list zeigt die Sätze</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>meinten Sie %1?</translation>
+    </message>
+    <message>
+        <source>%1 (nor a set of that name: %2)</source>
+        <translation>%1 (auch kein Satz dieses Namens: %2)</translation>
+    </message>
+    <message>
+        <source>Only %1 distinct names can pass the filter; printed all of them.</source>
+        <translation>Nur %1 verschiedene Namen können den Filter passieren; alle wurden ausgegeben.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 distinct names were found in %3 candidates.</source>
+        <translation>Nur %1 von %2 verschiedenen Namen wurden in %3 Kandidaten gefunden.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 names passed the filter in %3 candidates.</source>
+        <translation>Nur %1 von %2 Namen haben in %3 Kandidaten den Filter passiert.</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(nicht lesbar: %1)</translation>
+    </message>
+    <message>
+        <source>Try &apos;wyrdling-names --help&apos;.</source>
+        <translation>Siehe &apos;wyrdling-names --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>wyrdling::NameSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Wyrdling could not note the last name file used in %1:
+%2
+
+Your name file is not affected, but the next start will not open it by itself.</source>
+        <translation>Wyrdling konnte die zuletzt verwendete Namensdatei nicht in %1 vermerken:
+%2
+
+Ihre Namensdatei ist davon nicht betroffen, aber der nächste Start öffnet sie nicht von selbst.</translation>
+    </message>
+    <message>
+        <source>The last name file used, %1, could not be opened:
+%2
+
+%3</source>
+        <translation>Die zuletzt verwendete Namensdatei %1 konnte nicht geöffnet werden:
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The sample name file was opened instead.</source>
+        <translation>Stattdessen wurde die Beispiel-Namensdatei geöffnet.</translation>
+    </message>
+    <message>
+        <source>The sample name file could not be opened either.</source>
+        <translation>Auch die Beispiel-Namensdatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Wyrdling cannot write in %1, the folder for your own name files, so the sample name file was opened read-only.
+
+To keep your changes, use Save As and choose a folder you can write.</source>
+        <translation>Wyrdling kann nicht in %1 schreiben, dem Ordner für Ihre eigenen Namensdateien; daher wurde die Beispiel-Namensdatei schreibgeschützt geöffnet.
+
+Um Ihre Änderungen zu behalten, wählen Sie „Speichern unter“ und einen Ordner, in den Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>The name file %1 could not be opened:
+%2</source>
+        <translation>Die Namensdatei %1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was opened read-only; use Save As and choose a folder you can write</source>
+        <translation>%1 wurde schreibgeschützt geöffnet; wählen Sie „Speichern unter“ und einen Ordner, in den Sie schreiben dürfen</translation>
+    </message>
+</context>
+<context>
+    <name>wyrdling::frmAbout</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -507,21 +542,21 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
     </message>
 </context>
 <context>
-    <name>frmHelp</name>
+    <name>wyrdling::frmHelp</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
 <context>
-    <name>frmRegister</name>
+    <name>wyrdling::frmRegister</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
 <context>
-    <name>frmWyrdling</name>
+    <name>wyrdling::frmWyrdling</name>
     <message>
         <source>of the Settings menu</source>
         <translation>des Menüs Einstellungen</translation>
@@ -555,18 +590,18 @@ Add longer or shorter parts to the lists, or choose another length in the Settin
 Fügen Sie den Listen längere oder kürzere Teile hinzu oder wählen Sie im Menü Einstellungen eine andere Länge.</translation>
     </message>
     <message>
-        <source>Only %1 of 20 names passed the length filter %2: these lists rarely make names of that length.
+        <source>Only %1 of %2 names passed the length filter %3: these lists rarely make names of that length.
 
 Add parts of other lengths, or choose another length in the Settings menu.</source>
-        <translation>Nur %1 von 20 Namen haben den Längenfilter %2 passiert: Diese Listen ergeben selten Namen dieser Länge.
+        <translation>Nur %1 von %2 Namen haben den Längenfilter %3 passiert: Diese Listen ergeben selten Namen dieser Länge.
 
 Fügen Sie Teile anderer Länge hinzu oder wählen Sie im Menü Einstellungen eine andere Länge.</translation>
     </message>
     <message>
-        <source>This list is full: it holds 32,767 entries, the most a list can hold.
+        <source>This list is full: it holds %1 entries, the most a list can hold.
 
 Delete an entry before adding another.</source>
-        <translation>Diese Liste ist voll: Sie fasst 32.767 Einträge, mehr kann eine Liste nicht fassen.
+        <translation>Diese Liste ist voll: Sie fasst %1 Einträge, mehr kann eine Liste nicht fassen.
 
 Löschen Sie einen Eintrag, bevor Sie einen weiteren hinzufügen.</translation>
     </message>
@@ -637,80 +672,6 @@ Löschen Sie einen Eintrag, bevor Sie einen weiteren hinzufügen.</translation>
     <message>
         <source>&amp;Register</source>
         <translation>&amp;Registrieren</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Makes random names for role-playing games.</source>
-        <translation>Erzeugt Zufallsnamen für Rollenspiele.</translation>
-    </message>
-    <message>
-        <source>A name file (.nam) to open.</source>
-        <translation>Eine zu öffnende Namensdatei (.nam).</translation>
-    </message>
-</context>
-<context>
-    <name>wyrdling-names</name>
-    <message>
-        <source>Learned from %1 names: %2 first, %3 middle and %4 last parts.</source>
-        <translation>Aus %1 Namen gelernt: %2 Anfangs-, %3 Mittel- und %4 Endstücke.</translation>
-    </message>
-    <message>
-        <source>Error #%1: %2</source>
-        <translation>Fehler Nr. %1: %2</translation>
-    </message>
-    <message>
-        <source>(cannot be read: Error #%1: %2)</source>
-        <translation>(nicht lesbar: Fehler Nr. %1: %2)</translation>
-    </message>
-    <message>
-        <source>wyrdling-names: %1
-Try &apos;wyrdling-names --help&apos;.
-</source>
-        <translation>wyrdling-names: %1
-Siehe &apos;wyrdling-names --help&apos;.
-</translation>
-    </message>
-    <message>
-        <source>wyrdling-names: Error #%1: %2
-</source>
-        <translation>wyrdling-names: Fehler Nr. %1: %2
-</translation>
-    </message>
-    <message>
-        <source>wyrdling-names: unexpected failure
-</source>
-        <translation>wyrdling-names: unerwarteter Fehler
-</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> oder </translation>
-    </message>
-    <message>
-        <source>--list shows the sets</source>
-        <translation>--list zeigt die Sätze</translation>
-    </message>
-    <message>
-        <source>did you mean %1?</source>
-        <translation>meinten Sie %1?</translation>
-    </message>
-    <message>
-        <source>%1 (nor a set of that name: %2)</source>
-        <translation>%1 (auch kein Satz dieses Namens: %2)</translation>
-    </message>
-    <message>
-        <source>Only %1 distinct names can pass the filter; printed all of them.</source>
-        <translation>Nur %1 verschiedene Namen können den Filter passieren; alle wurden ausgegeben.</translation>
-    </message>
-    <message>
-        <source>Only %1 of %2 distinct names were found in %3 candidates.</source>
-        <translation>Nur %1 von %2 verschiedenen Namen wurden in %3 Kandidaten gefunden.</translation>
-    </message>
-    <message>
-        <source>Only %1 of %2 names passed the filter in %3 candidates.</source>
-        <translation>Nur %1 von %2 Namen haben in %3 Kandidaten den Filter passiert.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CountText</name>
+    <message>
+        <source>en</source>
+        <comment>the language of this translation</comment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
     <name>InformationTexts</name>
     <message>
         <source>About %1</source>
@@ -34,10 +42,6 @@
     <message>
         <source>SETTINGS allows you to select the name length parameters</source>
         <translation>PARAMÈTRES permet de choisir la longueur des noms.</translation>
-    </message>
-    <message>
-        <source>GENERATE NAMES to generate a list of 20 names. If you don&apos;t like those names, push it again.</source>
-        <translation>GÉNÉRER DES NOMS crée une liste de 20 noms. S&apos;ils ne vous plaisent pas, cliquez encore.</translation>
     </message>
     <message>
         <source>To add to any list, click on the empty box above the list. (First, Middle, Last)</source>
@@ -111,160 +115,13 @@
         <source>E-mail me at:</source>
         <translation>écrivez-moi à :</translation>
     </message>
-</context>
-<context>
-    <name>LengthFilter</name>
     <message>
-        <source>&amp;&lt; 8 Char</source>
-        <translation>&amp;&lt; 8 caract.</translation>
-    </message>
-    <message>
-        <source>7 characters or fewer</source>
-        <translation>7 caractères ou moins</translation>
-    </message>
-    <message>
-        <source>&amp;&gt; 8 Char</source>
-        <translation>&amp;&gt; 8 caract.</translation>
-    </message>
-    <message>
-        <source>8 characters or more</source>
-        <translation>8 caractères ou plus</translation>
-    </message>
-    <message>
-        <source>8 &gt; 1&amp;0 Char</source>
-        <translation>8 &gt; 1&amp;0 caract.</translation>
-    </message>
-    <message>
-        <source>8 to 10 characters</source>
-        <translation>8 à 10 caractères</translation>
-    </message>
-    <message>
-        <source>8 &gt; 1&amp;2 Char</source>
-        <translation>8 &gt; 1&amp;2 caract.</translation>
-    </message>
-    <message>
-        <source>8 to 12 characters</source>
-        <translation>8 à 12 caractères</translation>
-    </message>
-</context>
-<context>
-    <name>NameSession</name>
-    <message>
-        <source>Untitled</source>
-        <translation>Sans titre</translation>
-    </message>
-    <message>
-        <source>Wyrdling could not note the last name file used in %1:
-%2
-
-Your name file is not affected, but the next start will not open it by itself.</source>
-        <translation>Wyrdling n&apos;a pas pu noter le dernier fichier de noms utilisé dans %1 :
-%2
-
-Votre fichier de noms n&apos;est pas touché, mais le prochain démarrage ne l&apos;ouvrira pas de lui-même.</translation>
-    </message>
-    <message>
-        <source>The last name file used, %1, could not be opened:
-%2
-
-%3</source>
-        <translation>Le dernier fichier de noms utilisé, %1, n&apos;a pas pu être ouvert :
-%2
-
-%3</translation>
-    </message>
-    <message>
-        <source>The sample name file was opened instead.</source>
-        <translation>Le fichier de noms d&apos;exemple a été ouvert à la place.</translation>
-    </message>
-    <message>
-        <source>The sample name file could not be opened either.</source>
-        <translation>Le fichier de noms d&apos;exemple n&apos;a pas pu être ouvert non plus.</translation>
-    </message>
-    <message>
-        <source>Wyrdling cannot write in %1, the folder for your own name files, so the sample name file was opened read-only.
-
-To keep your changes, use Save As and choose a folder you can write.</source>
-        <translation>Wyrdling ne peut pas écrire dans %1, le dossier de vos propres fichiers de noms ; le fichier de noms d&apos;exemple a donc été ouvert en lecture seule.
-
-Pour garder vos modifications, utilisez Enregistrer sous et choisissez un dossier où vous pouvez écrire.</translation>
-    </message>
-    <message>
-        <source>The name file %1 could not be opened:
-%2</source>
-        <translation>Le fichier de noms %1 n&apos;a pas pu être ouvert :
-%2</translation>
-    </message>
-    <message>
-        <source>%1 was opened read-only; use Save As and choose a folder you can write</source>
-        <translation>%1 a été ouvert en lecture seule ; utilisez Enregistrer sous et choisissez un dossier où vous pouvez écrire</translation>
+        <source>GENERATE NAMES to generate a list of %1 names. If you don&apos;t like those names, push it again.</source>
+        <translation>GÉNÉRER DES NOMS crée une liste de %1 noms. S&apos;ils ne vous plaisent pas, cliquez encore.</translation>
     </message>
 </context>
 <context>
     <name>NamesCommandLine</name>
-    <message>
-        <source>Prints random names made from a name file&apos;s three part lists, one name a line, in UTF-8,
-with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts
-make no name: such a candidate is never printed nor counted.
-
-The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without
-one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in
-windows-1252. Its records are quoted texts (&quot;Ala&quot;) or bare texts up to the next comma or
-line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an
-escaped form, one text a line after a first line that explains it; that form is read too.
-
---learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
-another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
-tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
-next piece as far as they begin some example name (at least the last one). Each name&apos;s
-first piece goes to the first list, its last piece to the last list and the pieces between,
-joined, to the middle list, each as often as the examples hold it there (an empty entry for
-a name without a middle or last piece). After &quot;[stop]&quot;, where no reader of the lists
-looks, the learned file keeps the examples&apos; three-letter sequences: names printed from it
-join their parts only with those. The window uses the lists alone.
-
-Exit status:
-  0  every name asked for was printed
-  1  the file could not be read or no name can pass the filter (nothing is printed), or
-     the output could not be written
-  2  the command line is wrong
-  3  fewer names than asked were printed, with a note on standard error: the filter passes
-     too few candidates to find them within a bounded number of candidates (at least
-     20,000,000, and 1,000 for each name asked for), or --unique asked for more names than
-     the lists can make</source>
-        <translation>Affiche des noms au hasard tirés des trois listes de parties d&apos;un fichier de noms, un nom
-par ligne, en UTF-8, avec la même règle de tirage que Wyrdling et une majuscule initiale.
-Trois parties vides ne font pas de nom : un tel candidat n&apos;est ni affiché ni compté.
-
-Le fichier est lu comme Wyrdling le lit : en UTF-8 ou UTF-16 après une marque d&apos;ordre des
-octets ; sans elle, en UTF-8 quand le fichier est de l&apos;UTF-8 valide avec des caractères
-au-delà de l&apos;ASCII, sinon en windows-1252. Ses enregistrements sont des textes entre
-guillemets (&quot;Ala&quot;) ou des textes nus jusqu&apos;à la virgule ou la fin de ligne suivante. Un
-fichier dont les textes ne tiennent pas entre guillemets (certains guillemets doubles),
-Wyrdling l&apos;écrit sous une forme échappée, un texte par ligne après une première ligne qui
-l&apos;explique ; cette forme est lue aussi.
-
---learn découpe chaque nom d&apos;exemple en morceaux proches des syllabes : une apostrophe, un
-trait d&apos;union ou un autre signe après une lettre commence un nouveau morceau (Ka&apos;ren :
-Ka + &apos;ren ; D&apos;Artagnan : D + &apos;Ar + tag + nan) ; des voyelles qui se suivent forment un
-noyau, et les consonnes entre deux noyaux vont au morceau suivant tant qu&apos;elles commencent
-un nom d&apos;exemple (au moins la dernière). Le premier morceau de chaque nom va à la première
-liste, le dernier à la dernière et les morceaux entre eux, joints, à celle du milieu,
-chacun aussi souvent que les exemples l&apos;y placent (une entrée vide pour un nom sans
-morceau du milieu ou de fin). Après &quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le
-fichier appris garde les suites de trois lettres des exemples : les noms qui en sont tirés
-ne joignent leurs parties qu&apos;avec elles. La fenêtre n&apos;utilise que les listes.
-
-Code de sortie :
-  0  chaque nom demandé a été affiché
-  1  le fichier n&apos;a pas pu être lu ou aucun nom ne peut passer le filtre (rien n&apos;est
-     affiché), ou la sortie n&apos;a pas pu être écrite
-  2  la ligne de commande est incorrecte
-  3  moins de noms que demandé ont été affichés, avec une note sur la sortie d&apos;erreur : le
-     filtre laisse passer trop peu de candidats pour les trouver dans un nombre borné de
-     candidats (au moins 20 000 000, et 1 000 par nom demandé), ou --unique a demandé plus
-     de noms que les listes ne peuvent en faire</translation>
-    </message>
     <message>
         <source>Shows this help and ends.</source>
         <translation>Affiche cette aide et termine.</translation>
@@ -358,10 +215,6 @@ Code de sortie :
         <translation>Donnez soit --filter, soit --min et --max, pas les deux.</translation>
     </message>
     <message>
-        <source>--filter takes 8-10, 8-12, 8+ or 7-.</source>
-        <translation>--filter prend 8-10, 8-12, 8+ ou 7-.</translation>
-    </message>
-    <message>
         <source>--min takes a whole number of characters.</source>
         <translation>--min prend un nombre entier de caractères.</translation>
     </message>
@@ -376,6 +229,73 @@ Code de sortie :
     <message>
         <source>--seed takes a whole number from 0 to 18446744073709551615.</source>
         <translation>--seed prend un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Prints random names made from a name file&apos;s three part lists, one name a line, in UTF-8,
+with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts
+make no name: such a candidate is never printed nor counted.
+
+The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without
+one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in
+windows-1252. Its records are quoted texts (&quot;Ala&quot;) or bare texts up to the next comma or
+line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an
+escaped form, one text a line after a first line that explains it; that form is read too.
+
+--learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
+another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
+tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
+next piece as far as they begin some example name (at least the last one). Each name&apos;s
+first piece goes to the first list, its last piece to the last list and the pieces between,
+joined, to the middle list, each as often as the examples hold it there (an empty entry for
+a name without a middle or last piece). After &quot;[stop]&quot;, where no reader of the lists
+looks, the learned file keeps the examples&apos; three-letter sequences: names printed from it
+join their parts only with those. The window uses the lists alone.
+
+Exit status:
+  0  every name asked for was printed
+  1  the file could not be read or no name can pass the filter (nothing is printed), or
+     the output could not be written
+  2  the command line is wrong
+  3  fewer names than asked were printed, with a note on standard error: the filter passes
+     too few candidates to find them within a bounded number of candidates (at least
+     %1, and %2 for each name asked for), or --unique asked for more names than
+     the lists can make</source>
+        <translation>Affiche des noms au hasard tirés des trois listes de parties d&apos;un fichier de noms, un nom
+par ligne, en UTF-8, avec la même règle de tirage que Wyrdling et une majuscule initiale.
+Trois parties vides ne font pas de nom : un tel candidat n&apos;est ni affiché ni compté.
+
+Le fichier est lu comme Wyrdling le lit : en UTF-8 ou UTF-16 après une marque d&apos;ordre des
+octets ; sans elle, en UTF-8 quand le fichier est de l&apos;UTF-8 valide avec des caractères
+au-delà de l&apos;ASCII, sinon en windows-1252. Ses enregistrements sont des textes entre
+guillemets (&quot;Ala&quot;) ou des textes nus jusqu&apos;à la virgule ou la fin de ligne suivante. Un
+fichier dont les textes ne tiennent pas entre guillemets (certains guillemets doubles),
+Wyrdling l&apos;écrit sous une forme échappée, un texte par ligne après une première ligne qui
+l&apos;explique ; cette forme est lue aussi.
+
+--learn découpe chaque nom d&apos;exemple en morceaux proches des syllabes : une apostrophe, un
+trait d&apos;union ou un autre signe après une lettre commence un nouveau morceau (Ka&apos;ren :
+Ka + &apos;ren ; D&apos;Artagnan : D + &apos;Ar + tag + nan) ; des voyelles qui se suivent forment un
+noyau, et les consonnes entre deux noyaux vont au morceau suivant tant qu&apos;elles commencent
+un nom d&apos;exemple (au moins la dernière). Le premier morceau de chaque nom va à la première
+liste, le dernier à la dernière et les morceaux entre eux, joints, à celle du milieu,
+chacun aussi souvent que les exemples l&apos;y placent (une entrée vide pour un nom sans
+morceau du milieu ou de fin). Après &quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le
+fichier appris garde les suites de trois lettres des exemples : les noms qui en sont tirés
+ne joignent leurs parties qu&apos;avec elles. La fenêtre n&apos;utilise que les listes.
+
+Code de sortie :
+  0  chaque nom demandé a été affiché
+  1  le fichier n&apos;a pas pu être lu ou aucun nom ne peut passer le filtre (rien n&apos;est
+     affiché), ou la sortie n&apos;a pas pu être écrite
+  2  la ligne de commande est incorrecte
+  3  moins de noms que demandé ont été affichés, avec une note sur la sortie d&apos;erreur : le
+     filtre laisse passer trop peu de candidats pour les trouver dans un nombre borné de
+     candidats (au moins %1, et %2 par nom demandé), ou --unique a demandé plus
+     de noms que les listes ne peuvent en faire</translation>
+    </message>
+    <message>
+        <source>--filter takes %1 or %2.</source>
+        <translation>--filter prend %1 ou %2.</translation>
     </message>
 </context>
 <context>
@@ -400,10 +320,6 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
 </context>
 <context>
     <name>WyrdlingError</name>
-    <message>
-        <source>Overflow: a list holds at most 32,767 entries</source>
-        <translation>Dépassement : une liste contient au plus 32 767 entrées</translation>
-    </message>
     <message>
         <source>Out of memory</source>
         <translation>Mémoire insuffisante</translation>
@@ -464,6 +380,14 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>Overflow: a list holds at most %1 entries</source>
+        <translation>Dépassement : une liste contient au plus %1 entrées</translation>
+    </message>
+    <message>
+        <source>Error #%1: %2</source>
+        <translation>Erreur n° %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>basErrors</name>
@@ -497,7 +421,118 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>main</name>
+    <message>
+        <source>Makes random names for role-playing games.</source>
+        <translation>Crée des noms au hasard pour les jeux de rôle.</translation>
+    </message>
+    <message>
+        <source>A name file (.nam) to open.</source>
+        <translation>Un fichier de noms (.nam) à ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>wyrdling-names</name>
+    <message>
+        <source>Learned from %1 names: %2 first, %3 middle and %4 last parts.</source>
+        <translation>Appris de %1 noms : %2 morceaux de début, %3 du milieu et %4 de fin.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>--list shows the sets</source>
+        <translation>--list montre les jeux</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <translation>vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 (nor a set of that name: %2)</source>
+        <translation>%1 (ni un jeu de ce nom : %2)</translation>
+    </message>
+    <message>
+        <source>Only %1 distinct names can pass the filter; printed all of them.</source>
+        <translation>Seuls %1 noms distincts peuvent passer le filtre ; tous ont été affichés.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 distinct names were found in %3 candidates.</source>
+        <translation>Seuls %1 noms distincts sur %2 ont été trouvés en %3 candidats.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 names passed the filter in %3 candidates.</source>
+        <translation>Seuls %1 noms sur %2 ont passé le filtre en %3 candidats.</translation>
+    </message>
+    <message>
+        <source>(cannot be read: %1)</source>
+        <translation>(illisible : %1)</translation>
+    </message>
+    <message>
+        <source>Try &apos;wyrdling-names --help&apos;.</source>
+        <translation>Essayez &apos;wyrdling-names --help&apos;.</translation>
+    </message>
+    <message>
+        <source>unexpected failure</source>
+        <translation>échec inattendu</translation>
+    </message>
+</context>
+<context>
+    <name>wyrdling::NameSession</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Wyrdling could not note the last name file used in %1:
+%2
+
+Your name file is not affected, but the next start will not open it by itself.</source>
+        <translation>Wyrdling n&apos;a pas pu noter le dernier fichier de noms utilisé dans %1 :
+%2
+
+Votre fichier de noms n&apos;est pas touché, mais le prochain démarrage ne l&apos;ouvrira pas de lui-même.</translation>
+    </message>
+    <message>
+        <source>The last name file used, %1, could not be opened:
+%2
+
+%3</source>
+        <translation>Le dernier fichier de noms utilisé, %1, n&apos;a pas pu être ouvert :
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The sample name file was opened instead.</source>
+        <translation>Le fichier de noms d&apos;exemple a été ouvert à la place.</translation>
+    </message>
+    <message>
+        <source>The sample name file could not be opened either.</source>
+        <translation>Le fichier de noms d&apos;exemple n&apos;a pas pu être ouvert non plus.</translation>
+    </message>
+    <message>
+        <source>Wyrdling cannot write in %1, the folder for your own name files, so the sample name file was opened read-only.
+
+To keep your changes, use Save As and choose a folder you can write.</source>
+        <translation>Wyrdling ne peut pas écrire dans %1, le dossier de vos propres fichiers de noms ; le fichier de noms d&apos;exemple a donc été ouvert en lecture seule.
+
+Pour garder vos modifications, utilisez Enregistrer sous et choisissez un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>The name file %1 could not be opened:
+%2</source>
+        <translation>Le fichier de noms %1 n&apos;a pas pu être ouvert :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was opened read-only; use Save As and choose a folder you can write</source>
+        <translation>%1 a été ouvert en lecture seule ; utilisez Enregistrer sous et choisissez un dossier où vous pouvez écrire</translation>
+    </message>
+</context>
+<context>
+    <name>wyrdling::frmAbout</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -508,21 +543,21 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
     </message>
 </context>
 <context>
-    <name>frmHelp</name>
+    <name>wyrdling::frmHelp</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
 <context>
-    <name>frmRegister</name>
+    <name>wyrdling::frmRegister</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
 <context>
-    <name>frmWyrdling</name>
+    <name>wyrdling::frmWyrdling</name>
     <message>
         <source>of the Settings menu</source>
         <translation>du menu Paramètres</translation>
@@ -556,18 +591,18 @@ Add longer or shorter parts to the lists, or choose another length in the Settin
 Ajoutez aux listes des parties plus longues ou plus courtes, ou choisissez une autre longueur dans le menu Paramètres.</translation>
     </message>
     <message>
-        <source>Only %1 of 20 names passed the length filter %2: these lists rarely make names of that length.
+        <source>Only %1 of %2 names passed the length filter %3: these lists rarely make names of that length.
 
 Add parts of other lengths, or choose another length in the Settings menu.</source>
-        <translation>Seuls %1 noms sur 20 ont passé le filtre de longueur %2 : ces listes donnent rarement des noms de cette longueur.
+        <translation>Seuls %1 noms sur %2 ont passé le filtre de longueur %3 : ces listes donnent rarement des noms de cette longueur.
 
 Ajoutez des parties d&apos;autres longueurs, ou choisissez une autre longueur dans le menu Paramètres.</translation>
     </message>
     <message>
-        <source>This list is full: it holds 32,767 entries, the most a list can hold.
+        <source>This list is full: it holds %1 entries, the most a list can hold.
 
 Delete an entry before adding another.</source>
-        <translation>Cette liste est pleine : elle contient 32 767 entrées, le maximum pour une liste.
+        <translation>Cette liste est pleine : elle contient %1 entrées, le maximum pour une liste.
 
 Supprimez une entrée avant d&apos;en ajouter une autre.</translation>
     </message>
@@ -638,80 +673,6 @@ Supprimez une entrée avant d&apos;en ajouter une autre.</translation>
     <message>
         <source>&amp;Register</source>
         <translation>&amp;Enregistrement</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Makes random names for role-playing games.</source>
-        <translation>Crée des noms au hasard pour les jeux de rôle.</translation>
-    </message>
-    <message>
-        <source>A name file (.nam) to open.</source>
-        <translation>Un fichier de noms (.nam) à ouvrir.</translation>
-    </message>
-</context>
-<context>
-    <name>wyrdling-names</name>
-    <message>
-        <source>Learned from %1 names: %2 first, %3 middle and %4 last parts.</source>
-        <translation>Appris de %1 noms : %2 morceaux de début, %3 du milieu et %4 de fin.</translation>
-    </message>
-    <message>
-        <source>Error #%1: %2</source>
-        <translation>Erreur n° %1 : %2</translation>
-    </message>
-    <message>
-        <source>(cannot be read: Error #%1: %2)</source>
-        <translation>(illisible : erreur n° %1 : %2)</translation>
-    </message>
-    <message>
-        <source>wyrdling-names: %1
-Try &apos;wyrdling-names --help&apos;.
-</source>
-        <translation>wyrdling-names: %1
-Essayez &apos;wyrdling-names --help&apos;.
-</translation>
-    </message>
-    <message>
-        <source>wyrdling-names: Error #%1: %2
-</source>
-        <translation>wyrdling-names: erreur n° %1 : %2
-</translation>
-    </message>
-    <message>
-        <source>wyrdling-names: unexpected failure
-</source>
-        <translation>wyrdling-names: échec inattendu
-</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> ou </translation>
-    </message>
-    <message>
-        <source>--list shows the sets</source>
-        <translation>--list montre les jeux</translation>
-    </message>
-    <message>
-        <source>did you mean %1?</source>
-        <translation>vouliez-vous dire %1 ?</translation>
-    </message>
-    <message>
-        <source>%1 (nor a set of that name: %2)</source>
-        <translation>%1 (ni un jeu de ce nom : %2)</translation>
-    </message>
-    <message>
-        <source>Only %1 distinct names can pass the filter; printed all of them.</source>
-        <translation>Seuls %1 noms distincts peuvent passer le filtre ; tous ont été affichés.</translation>
-    </message>
-    <message>
-        <source>Only %1 of %2 distinct names were found in %3 candidates.</source>
-        <translation>Seuls %1 noms distincts sur %2 ont été trouvés en %3 candidats.</translation>
-    </message>
-    <message>
-        <source>Only %1 of %2 names passed the filter in %3 candidates.</source>
-        <translation>Seuls %1 noms sur %2 ont passé le filtre en %3 candidats.</translation>
     </message>
 </context>
 </TS>

@@ -8,9 +8,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
-#include "namefile/name_file.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/name_file.h"
+#include "wyrdling/random_source.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -151,6 +153,8 @@ void BM_SaveNameFile(benchmark::State& state) {
 BENCHMARK(BM_SaveNameFile)->ArgName("utf8")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace wyrdling
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace wyrdling {
+
 namespace {
 
 using Name = std::u32string;
@@ -219,11 +221,13 @@ int score(const QString& learnFromPath, const QString& heldBackPath, const QStri
 
 }  // namespace
 
+}  // namespace wyrdling
+
 int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (arguments.size() == 4 && arguments[0] == QLatin1String("split")) return split(arguments[1], arguments[2], arguments[3]);
-  if (arguments.size() >= 3 && arguments[0] == QLatin1String("score")) return score(arguments[1], arguments[2], arguments.mid(3));
+  if (arguments.size() == 4 && arguments[0] == QLatin1String("split")) return wyrdling::split(arguments[1], arguments[2], arguments[3]);
+  if (arguments.size() >= 3 && arguments[0] == QLatin1String("score")) return wyrdling::score(arguments[1], arguments[2], arguments.mid(3));
   std::fprintf(stderr, "usage: learn_quality split CORPUS LEARN_FROM HELD_BACK\n"
                        "       learn_quality score LEARN_FROM HELD_BACK LABEL=NAMES...\n");
   return 2;

@@ -4,15 +4,19 @@
 // step should hold the window for more than a second, nor memory grow past about ten times the file.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <ctime>
 #include <functional>
 
 #include "ui/main_window.h"
 #include "ui/user_dialogs.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -118,17 +122,17 @@ void BM_HugeFile(benchmark::State& state, QByteArray (*makeFile)()) {
     resetPeakMemory();
     state.ResumeTiming();
 
-    window->mnuFileOpen_Click();
+    window->findChild<QAction*>(QStringLiteral("mnuFileOpen"))->trigger();
     window->repaint();
     QApplication::processEvents();
 
     state.PauseTiming();
     generate = timeOf([&] {
-      window->cmdGenerate_Click();
+      window->findChild<QPushButton*>(QStringLiteral("cmdGenerate"))->click();
       window->repaint();
       QApplication::processEvents();
     });
-    save = timeOf([&] { window->mnuFileSave_Click(); });
+    save = timeOf([&] { window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger(); });
     peakOverFile = double(memoryFigure("VmHWM:") - before) / double(fileBytes);
     delete window;
     state.ResumeTiming();
@@ -152,6 +156,8 @@ BENCHMARK_CAPTURE(BM_HugeFile, header_of_a_million_lines, headerOfAMillionLines)
     ->Iterations(1);
 
 }  // namespace
+
+}  // namespace wyrdling
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

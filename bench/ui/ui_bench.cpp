@@ -14,6 +14,8 @@
 #include "ui/text_box.h"
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 namespace {
 
 class SilentDialogs : public UserDialogs {
@@ -96,6 +98,8 @@ void BM_GenerateClickToTextShown(benchmark::State& state) {
 BENCHMARK(BM_GenerateClickToTextShown)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace wyrdling
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

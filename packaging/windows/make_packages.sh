@@ -17,7 +17,7 @@ stage="$out/$name"
 rm -rf "$out"
 mkdir -p "$stage"
 
-cp "$build/wyrdling/wyrdling.exe" "$build/src/cli/wyrdling-names.exe" "$stage/"
+cp "$build/wyrdling/wyrdling.exe" "$build/wyrdling/wyrdling-names.exe" "$stage/"
 # The build's program folder: the bundled name files and the decorative face, which Windows lacks.
 cp -r "$build/wyrdling/Rules" "$build/wyrdling/fonts" "$stage/"
 

@@ -14,11 +14,13 @@
 #include "common/program_folders.h"
 #include "common/program_info.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
 #include "fonts.h"
 #include "translation/program_translations.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_dialogs.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -110,13 +112,15 @@ int run(int argc, char* argv[]) {
 
 }  // namespace
 
+}  // namespace wyrdling
+
 int main(int argc, char* argv[]) {
-  holdClosedStandardStreams();
+  wyrdling::holdClosedStandardStreams();
   // The file commands report their own failures; anything else ends the program with a message, not an abort.
   try {
-    return run(argc, argv);
-  } catch (const WyrdlingError& error) {
-    std::fprintf(stderr, "wyrdling: Error #%d: %s\n", error.number(), error.description().toLocal8Bit().constData());
+    return wyrdling::run(argc, argv);
+  } catch (const wyrdling::WyrdlingError& error) {
+    std::fprintf(stderr, "wyrdling: %s\n", error.report().toLocal8Bit().constData());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "wyrdling: %s\n", error.what());
   } catch (...) {

@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "common/distributor.h"
 #include "app/information/form_controls.h"
 #include "app/information/program_texts.h"
 #include "common/program_info.h"
 #include "fonts.h"
+#include "ui/distributor.h"
 #include "ui/main_window.h"
+
+namespace wyrdling {
 
 frmSplash::frmSplash(std::function<frmWyrdling&()> mainWindow, int showMilliseconds)
     : FormWindow(QStringLiteral("frmSplash"), QSize(8970, 5520), QStringLiteral(":/pictures/splash.png"), nullptr,
@@ -84,3 +86,5 @@ void frmSplash::closeEvent(QCloseEvent* event) {
     event->ignore();
   }
 }
+
+}  // namespace wyrdling

@@ -10,6 +10,9 @@
 
 class QLabel;
 class QTimer;
+
+namespace wyrdling {
+
 class frmWyrdling;
 
 class frmSplash : public FormWindow {
@@ -24,6 +27,13 @@ public:
   void Form_Load();
   void Timer1_Timer();
 
+protected:
+  void Form_Activate() override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  // Found by tests through their object names, which are these names.
   QTimer* Timer1 = nullptr;
   QLabel* lblWarning = nullptr;
   QLabel* lblProductName = nullptr;
@@ -32,13 +42,9 @@ public:
   QLabel* lblCompany = nullptr;
   QLabel* lblCopyright = nullptr;
 
-protected:
-  void Form_Activate() override;
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
-private:
   std::function<frmWyrdling&()> mainWindow_;
   int showMilliseconds_;
   bool finished_ = false;
 };
+
+}  // namespace wyrdling

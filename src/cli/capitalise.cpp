@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace wyrdling {
+
 namespace capitalise_detail {
 
 char* capitaliseNonAscii(char* begin, char* end) {
@@ -30,3 +32,5 @@ void capitaliseFirstLetter(std::string& text) {
   char* end = capitaliseFirstLetter(text.data(), text.data() + size);
   text.resize(static_cast<std::size_t>(end - text.data()));
 }
+
+}  // namespace wyrdling

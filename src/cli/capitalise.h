@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace wyrdling {
+
 // Makes the first character of the UTF-8 text [begin, end) its title case and returns the new end.
 // The text may grow by one byte (a two-byte letter whose capital takes three), so the caller leaves
 // room for it past end.
@@ -24,3 +26,5 @@ inline char* capitaliseFirstLetter(char* begin, char* end) {
   }
   return capitalise_detail::capitaliseNonAscii(begin, end);
 }
+
+}  // namespace wyrdling

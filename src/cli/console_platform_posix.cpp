@@ -3,6 +3,8 @@
 
 #include "namefile/local_path.h"
 
+namespace wyrdling {
+
 QStringList commandLineArguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << pathFromLocalBytes(QByteArray(argv[i]));
@@ -10,3 +12,5 @@ QStringList commandLineArguments(int argc, char** argv) {
 }
 
 void useByteStandardStreams() {}
+
+}  // namespace wyrdling

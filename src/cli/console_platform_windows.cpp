@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <io.h>
 
+namespace wyrdling {
+
 namespace {
 
 UINT consoleCodePageOnEntry = 0;
@@ -41,3 +43,5 @@ void useByteStandardStreams() {
     std::atexit(restoreConsoleCodePage);
   }
 }
+
+}  // namespace wyrdling

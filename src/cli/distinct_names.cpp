@@ -10,6 +10,8 @@
 #include "cli/name_parts.h"
 #include "cli/seen_names.h"
 
+namespace wyrdling {
+
 namespace {
 
 // A part's texts of one length, each once.
@@ -97,3 +99,5 @@ void collectPassingNames(const NameParts& parts, LengthRange range, SeenNames& s
     }
   }
 }
+
+}  // namespace wyrdling

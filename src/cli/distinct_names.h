@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
+
+namespace wyrdling {
 
 class NameParts;
 class SeenNames;
@@ -25,3 +27,5 @@ std::optional<std::vector<std::string>> distinctPassingNames(const NameParts& pa
 
 // Keeps every distinct name that passes in `seen`, in time proportional to the passing combinations.
 void collectPassingNames(const NameParts& parts, LengthRange range, SeenNames& seen);
+
+}  // namespace wyrdling

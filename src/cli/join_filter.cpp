@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace wyrdling {
+
 namespace {
 
 // The record that opens the sequences after "[stop]"; each record after it holds sequences of three
@@ -88,3 +90,5 @@ bool JoinFilter::allows(const std::u32string& first, const std::u32string& middl
   }
   return true;
 }
+
+}  // namespace wyrdling

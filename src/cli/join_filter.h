@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace wyrdling {
+
 class JoinFilter {
 public:
   // The sequences of the example names.
@@ -31,3 +33,5 @@ private:
 
   std::vector<std::uint64_t> sequences_;  // sorted, each of three code points
 };
+
+}  // namespace wyrdling

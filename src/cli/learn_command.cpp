@@ -6,13 +6,16 @@
 #include <QTimeZone>
 
 #include "cli/join_filter.h"
-#include "cli/name_learning.h"
+#include "cli/messages.h"
 #include "cli/names_options.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
-#include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
+#include "wyrdling/name_learning.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -29,11 +32,6 @@ qsizetype distinctPieces(const QStringList& entries) {
   QSet<QString> pieces(entries.begin(), entries.end());
   pieces.remove(QString());
   return pieces.size();
-}
-
-void tell(std::FILE* err, const QString& message) {
-  const QByteArray text = (QStringLiteral("wyrdling-names: ") + message + QLatin1Char('\n')).toUtf8();
-  std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()), err);
 }
 
 }  // namespace
@@ -65,9 +63,9 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
                   .arg(distinctPieces(lists.last)));
     return kExitSuccess;
   } catch (const WyrdlingError& error) {
-    tell(err, QCoreApplication::translate("wyrdling-names", "Error #%1: %2")
-                  .arg(error.number())
-                  .arg(error.description()));
+    tellError(err, error);
     return kExitFailure;
   }
 }
+
+}  // namespace wyrdling

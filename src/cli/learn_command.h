@@ -3,8 +3,12 @@
 
 #include <cstdio>
 
+namespace wyrdling {
+
 struct NamesRequest;
 
 // Returns the exit status (ExitStatus). Writes the name file to request.output, or to out when none
 // is given; says on err what it learned or what went wrong.
 int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err);
+
+}  // namespace wyrdling

@@ -2,6 +2,10 @@
 
 #include <cerrno>
 
+#include "common/standard_output.h"
+
+namespace wyrdling {
+
 bool LineOutput::flush() {
   writeOut();
   if (!failed_) {
@@ -10,6 +14,10 @@ bool LineOutput::flush() {
     if (failed_) failure_ = errno;
   }
   return !failed_;
+}
+
+void LineOutput::finish() {
+  if (!flush()) throw standardOutputError(failure_);
 }
 
 void LineOutput::makeRoom(std::size_t bytes) {
@@ -28,3 +36,5 @@ void LineOutput::writeOut() {
   }
   used_ = 0;
 }
+
+}  // namespace wyrdling

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <memory>
 
+namespace wyrdling {
+
 class LineOutput {
 public:
   explicit LineOutput(std::FILE* stream) : stream_(stream), buffer_(new char[kChunkSize]), size_(kChunkSize) {}
@@ -30,15 +32,16 @@ public:
     commit(out + text.size() + 1);
   }
 
-  // Writes what is collected; false once any write has failed.
-  bool flush();
-  // The errno of the first failed write; 0 when none failed or the system gave none.
-  int failure() const { return failure_; }
+  // Writes what is collected and flushes the stream; throws standardOutputError (standard_output.h),
+  // which says why, once any write has failed.
+  void finish();
 
 private:
   static constexpr std::size_t kChunkSize = 1 << 20;
 
   void makeRoom(std::size_t bytes);
+  // false once any write has failed.
+  bool flush();
   void writeOut();
 
   std::FILE* stream_;
@@ -47,5 +50,7 @@ private:
   std::size_t size_;
   std::size_t used_ = 0;
   bool failed_ = false;
-  int failure_ = 0;
+  int failure_ = 0;  // the errno of the first failed write; 0 when none failed or the system gave none
 };
+
+}  // namespace wyrdling

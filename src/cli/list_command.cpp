@@ -6,8 +6,10 @@
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
-#include "namefile/name_file.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -21,9 +23,7 @@ QString describe(const QString& path) {
         .arg(file.list(NamePart::Last).count(), 6)
         .arg(file.header.section(QStringLiteral("\r\n"), 0, 0));
   } catch (const WyrdlingError& error) {
-    return QCoreApplication::translate("wyrdling-names", "(cannot be read: Error #%1: %2)")
-        .arg(error.number())
-        .arg(error.description());
+    return QCoreApplication::translate("wyrdling-names", "(cannot be read: %1)").arg(error.report());
   }
 }
 
@@ -45,3 +45,5 @@ int runListCommand(const QStringList& folders, std::FILE* out) {
   writeWhole(out, text.toUtf8());
   return kExitSuccess;
 }
+
+}  // namespace wyrdling

@@ -4,5 +4,9 @@
 #include <QStringList>
 #include <cstdio>
 
+namespace wyrdling {
+
 // Returns the exit status (ExitStatus); throws WyrdlingError when the list cannot be written.
 int runListCommand(const QStringList& folders, std::FILE* out);
+
+}  // namespace wyrdling

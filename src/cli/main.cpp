@@ -4,20 +4,17 @@
 #include <optional>
 
 #include "cli/console_platform.h"
+#include "cli/messages.h"
 #include "cli/names_command.h"
 #include "cli/names_options.h"
 #include "common/program_info.h"
 #include "common/standard_output.h"
-#include "common/wyrdling_error.h"
 #include "translation/program_translations.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
-
-// For standard error: nothing is left to tell when that fails too.
-void print(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), stream);
-}
 
 int run(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("wyrdling-names"));
@@ -42,8 +39,8 @@ int run(int argc, char** argv) {
                              .toUtf8());
       return kExitSuccess;
     case ParsedCommandLine::Action::Refuse:
-      print(stderr, QCoreApplication::translate("wyrdling-names", "wyrdling-names: %1\nTry 'wyrdling-names --help'.\n")
-                        .arg(parsed.problem));
+      tell(stderr, parsed.problem + QLatin1Char('\n') +
+                       QCoreApplication::translate("wyrdling-names", "Try 'wyrdling-names --help'."));
       return kExitUsage;
     case ParsedCommandLine::Action::Run:
       break;
@@ -54,20 +51,20 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
+}  // namespace wyrdling
+
 int main(int argc, char** argv) {
-  holdClosedStandardStreams();
-  useByteStandardStreams();
+  wyrdling::holdClosedStandardStreams();
+  wyrdling::useByteStandardStreams();
   // Nothing escapes as an abort: whatever the command did not report itself is told here.
   try {
-    return run(argc, argv);
-  } catch (const WyrdlingError& error) {
-    print(stderr, QCoreApplication::translate("wyrdling-names", "wyrdling-names: Error #%1: %2\n")
-                      .arg(error.number())
-                      .arg(error.description()));
+    return wyrdling::run(argc, argv);
+  } catch (const wyrdling::WyrdlingError& error) {
+    wyrdling::tellError(stderr, error);
   } catch (const std::exception& error) {
-    print(stderr, QStringLiteral("wyrdling-names: %1\n").arg(QString::fromLocal8Bit(error.what())));
+    wyrdling::tell(stderr, QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    print(stderr, QCoreApplication::translate("wyrdling-names", "wyrdling-names: unexpected failure\n"));
+    wyrdling::tell(stderr, QCoreApplication::translate("wyrdling-names", "unexpected failure"));
   }
-  return kExitFailure;
+  return wyrdling::kExitFailure;
 }

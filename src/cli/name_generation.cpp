@@ -6,15 +6,9 @@
 #include "cli/line_output.h"
 #include "cli/name_parts.h"
 #include "cli/seen_names.h"
-#include "generator/name_batch.h"
+#include "wyrdling/name_batch.h"
 
-namespace {
-
-constexpr long long kCandidatesPerName = 1000;
-
-}  // namespace
-
-long long candidateBudget(long long count) { return std::max(kDefaultCandidateBudget, count * kCandidatesPerName); }
+namespace wyrdling {
 
 namespace {
 
@@ -97,3 +91,5 @@ long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededR
   }
   return written;
 }
+
+}  // namespace wyrdling

@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "generator/length_filter.h"
-#include "generator/random_source.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/random_source.h"
+
+namespace wyrdling {
 
 class LineOutput;
 class NameParts;
-
-// How many candidates a run may draw before it gives up: as many as a window's batch may for a
-// few names, and 1,000 per name beyond that.
-long long candidateBudget(long long count);
 
 // Writes up to count names that pass the range and returns how many it wrote.
 long long writeNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
@@ -27,3 +25,5 @@ long long writeUniqueNames(const NameParts& parts, LengthRange range, long long 
 // Every distinct name that passes the range, once each, in an order shuffled by the random source;
 // returns how many. For --unique asking for at least as many names as the lists can make.
 long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededRandom& random, LineOutput& output);
+
+}  // namespace wyrdling

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "namefile/name_file_value.h"
+#include "wyrdling/name_file_value.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -86,10 +88,12 @@ long long NameParts::lengthAt(int part, int position) const {
 
 LengthDistribution NameParts::pickedLengths(int part) const {
   if (fixed_[part]) return {{fixedLengths_[part], static_cast<std::uint64_t>(kRandomValueCount)}};
-  return ::pickedLengths(lists_[part]);
+  return wyrdling::pickedLengths(lists_[part]);
 }
 
 LengthDistribution NameParts::positionLengths(int part) const {
   if (fixed_[part]) return {{fixedLengths_[part], 1}};
-  return ::positionLengths(lists_[part]);
+  return wyrdling::positionLengths(lists_[part]);
 }
+
+}  // namespace wyrdling

@@ -12,10 +12,12 @@
 
 #include "cli/capitalise.h"
 #include "cli/join_filter.h"
-#include "generator/length_filter.h"
-#include "generator/name_batch.h"
-#include "generator/part_list.h"
 #include "generator/pick_statistics.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/part_list.h"
+
+namespace wyrdling {
 
 struct NameFile;
 
@@ -130,3 +132,5 @@ private:
   std::size_t maxNameBytes_ = 0;
   NameDrawer drawer_;  // over lists_, so declared after them
 };
+
+}  // namespace wyrdling

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/program_folders.h"
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 QStringList nameSetFolders() {
   const ProgramFolders folders = ProgramFolders::ofThisProgram();
@@ -107,3 +109,5 @@ QString nameFileArgument(const QString& argument) {
   }
   return found;
 }
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace wyrdling {
+
 // Where this program looks: the user's Rules folder (beside a portable program, else in the per-user
 // data folder), then the bundled samples wherever this install keeps them.
 QStringList nameSetFolders();
@@ -34,3 +36,5 @@ bool namesASet(const QString& argument);
 // file is looked up as a set in nameSetFolders(), which are found only then: finding them probes the
 // file system. Throws WyrdlingError (file not found) when no set has that name, naming the nearest.
 QString nameFileArgument(const QString& argument);
+
+}  // namespace wyrdling

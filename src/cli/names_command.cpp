@@ -12,30 +12,22 @@
 #include "cli/learn_command.h"
 #include "cli/line_output.h"
 #include "cli/list_command.h"
+#include "cli/messages.h"
 #include "cli/name_generation.h"
 #include "cli/name_parts.h"
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
-#include "common/standard_output.h"
-#include "common/wyrdling_error.h"
-#include "generator/random_source.h"
 #include "namefile/file_access.h"
-#include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/name_file.h"
+#include "wyrdling/random_source.h"
+
+namespace wyrdling {
 
 namespace {
-
-void tell(std::FILE* err, const QString& message) {
-  const QByteArray text = (QStringLiteral("wyrdling-names: ") + message + QLatin1Char('\n')).toUtf8();
-  std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()), err);
-}
-
-void tellError(std::FILE* err, const WyrdlingError& error) {
-  tell(err, QCoreApplication::translate("wyrdling-names", "Error #%1: %2")
-                .arg(error.number())
-                .arg(error.description()));
-}
 
 // An empty join is no name: the command line neither prints nor counts one, so it passes no filter.
 // (The window keeps every join, the empty one included.)
@@ -48,9 +40,9 @@ LengthRange namesOnly(LengthRange range) {
 int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* out, std::FILE* err) {
   const LengthRange range = namesOnly(request.range);
   LineOutput output(out);
-  if (request.statistics) {
+  if (request.mode == NamesMode::Statistics) {
     output.write(statisticsText(parts, range).toStdString());
-    if (!output.flush()) throw standardOutputError(output.failure());
+    output.finish();
     return kExitSuccess;
   }
 
@@ -75,7 +67,7 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
   } else {
     written = writeNames(parts, range, request.count, random, output);
   }
-  if (!output.flush()) throw standardOutputError(output.failure());
+  output.finish();
 
   if (written == request.count) return kExitSuccess;
   if (printedEveryName) {
@@ -95,13 +87,22 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
 }  // namespace
 
 bool findsNameSets(const NamesRequest& request) {
-  return request.learnFrom.isEmpty() && (request.listSets || namesASet(request.path));
+  switch (request.mode) {
+    case NamesMode::ListSets:
+      return true;
+    case NamesMode::Learn:
+      return false;
+    case NamesMode::Names:
+    case NamesMode::Statistics:
+      break;
+  }
+  return namesASet(request.path);
 }
 
 int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err) {
-  if (!request.learnFrom.isEmpty()) return runLearnCommand(request, out, err);
+  if (request.mode == NamesMode::Learn) return runLearnCommand(request, out, err);
   try {
-    if (request.listSets) return runListCommand(nameSetFolders(), out);
+    if (request.mode == NamesMode::ListSets) return runListCommand(nameSetFolders(), out);
     // The plain reader, without the window's record of the last file: a script leaves no trace.
     QStringList afterStop;
     const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))), afterStop);
@@ -115,3 +116,5 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     return kExitFailure;
   }
 }
+
+}  // namespace wyrdling

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace wyrdling {
+
 struct NamesRequest;
 
 // Returns the exit status (ExitStatus).
@@ -12,3 +14,5 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
 // Whether the request looks for sets (--list, or FILE a set's name), which asks where this program
 // lies and so takes a QCoreApplication; other runs start faster without one.
 bool findsNameSets(const NamesRequest& request);
+
+}  // namespace wyrdling

@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <limits>
 
+#include "common/count_text.h"
 #include "common/standard_output.h"
+
+namespace wyrdling {
 
 namespace {
 
-const char* const kDescription = QT_TRANSLATE_NOOP(
-    "NamesCommandLine",
+QString description() {
+  return QCoreApplication::translate(
+      "NamesCommandLine",
     "Prints random names made from a name file's three part lists, one name a line, in UTF-8,\n"
     "with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts\n"
     "make no name: such a candidate is never printed nor counted.\n"
@@ -36,8 +40,19 @@ const char* const kDescription = QT_TRANSLATE_NOOP(
     "  2  the command line is wrong\n"
     "  3  fewer names than asked were printed, with a note on standard error: the filter passes\n"
     "     too few candidates to find them within a bounded number of candidates (at least\n"
-    "     20,000,000, and 1,000 for each name asked for), or --unique asked for more names than\n"
-    "     the lists can make");
+    "     %1, and %2 for each name asked for), or --unique asked for more names than\n"
+    "     the lists can make")
+      .arg(countText(kDefaultCandidateBudget), countText(kCandidatesPerName));
+}
+
+// The --filter names, in the order of LengthFilter.
+QStringList filterNames() {
+  QStringList names;
+  for (LengthFilter filter : {LengthFilter::Len8_10, LengthFilter::Len8_12, LengthFilter::Gr8, LengthFilter::Less8}) {
+    names << lengthFilterSetting(filter)->option;
+  }
+  return names;
+}
 
 // The four length filters of Wyrdling's Settings menu, by the names users know them by.
 std::optional<LengthRange> namedFilter(const QString& name) {
@@ -71,7 +86,7 @@ NamesCommandLine::NamesCommandLine()
       filter_(QStringLiteral("filter"),
               tr("Accept only names of 8 to 10 characters (8-10), 8 to 12 (8-12), 8 or more (8+) "
                  "or 7 or fewer (7-)."),
-              QStringLiteral("8-10|8-12|8+|7-")),
+              filterNames().join(QLatin1Char('|'))),
       min_(QStringLiteral("min"), tr("Accept only names of at least L characters."), QStringLiteral("L")),
       max_(QStringLiteral("max"), tr("Accept only names of at most L characters."), QStringLiteral("L")),
       seed_({QStringLiteral("s"), QStringLiteral("seed")},
@@ -104,7 +119,7 @@ NamesCommandLine::NamesCommandLine()
             tr("List the sets FILE.nam may name instead of a path: your own name files first, then "
                "the samples that came with the program, each with its lists' entry counts and the "
                "first line of its header.")) {
-  parser_.setApplicationDescription(tr(kDescription));
+  parser_.setApplicationDescription(description());
   parser_.addPositionalArgument(
       QStringLiteral("FILE.nam"),
       tr("The name file to read: a path, a set's name such as elves (see --list), or - for standard "
@@ -133,6 +148,7 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   NamesRequest& request = parsed.request;
   if (parser_.isSet(learn_)) {
     if (!files.isEmpty()) return refusal(tr("--learn reads example names, not a name file."));
+    request.mode = NamesMode::Learn;
     request.learnFrom = parser_.value(learn_);
     request.output = parser_.value(output_);
     return parsed;
@@ -140,7 +156,7 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   if (parser_.isSet(output_)) return refusal(tr("--output is for --learn."));
   if (parser_.isSet(list_)) {
     if (!files.isEmpty()) return refusal(tr("--list takes no name file."));
-    request.listSets = true;
+    request.mode = NamesMode::ListSets;
     return parsed;
   }
   if (files.size() != 1) return refusal(tr("Give exactly one name file."));
@@ -157,7 +173,11 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
       return refusal(tr("Give either --filter or --min and --max, not both."));
     }
     const auto range = namedFilter(parser_.value(filter_));
-    if (!range) return refusal(tr("--filter takes 8-10, 8-12, 8+ or 7-."));
+    if (!range) {
+      const QStringList names = filterNames();
+      const QString allButLast = names.first(names.size() - 1).join(QStringLiteral(", "));
+      return refusal(tr("--filter takes %1 or %2.").arg(allButLast, names.last()));
+    }
     request.range = *range;
   }
   constexpr long long kMaxLength = std::numeric_limits<int>::max();
@@ -181,7 +201,7 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   }
 
   request.unique = parser_.isSet(unique_);
-  request.statistics = parser_.isSet(statistics_);
+  if (parser_.isSet(statistics_)) request.mode = NamesMode::Statistics;
   request.keepCase = parser_.isSet(keepCase_);
   const QCommandLineOption* fixedOptions[] = {&first_, &middle_, &last_};
   for (int part = 0; part < 3; ++part) {
@@ -189,3 +209,5 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   }
   return parsed;
 }
+
+}  // namespace wyrdling

@@ -10,7 +10,9 @@
 #include <optional>
 
 #include "cli/name_parts.h"
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
+
+namespace wyrdling {
 
 inline constexpr long long kDefaultNameCount = kBatchSize;
 inline constexpr long long kMaxNameCount = 1'000'000'000;
@@ -23,17 +25,24 @@ enum ExitStatus : int {
   kExitFewerNames = 3,  // fewer names than asked were printed
 };
 
+// What a run does: each command line asks for exactly one of these.
+enum class NamesMode {
+  Names,       // names from a name file
+  Statistics,  // --stats: the chances of the pick rule instead of names
+  Learn,       // --learn: a name file learned from example names
+  ListSets,    // --list: the sets a name may name
+};
+
 struct NamesRequest {
-  QString path;  // the name file; "-" for standard input
-  QString learnFrom;  // --learn: the examples file ("-" for standard input) instead of names
+  NamesMode mode = NamesMode::Names;
+  QString path;       // the name file; "-" for standard input
+  QString learnFrom;  // --learn: the examples file ("-" for standard input)
   QString output;     // --output: where --learn writes; standard output when empty
   long long count = kDefaultNameCount;
   LengthRange range;
   std::optional<std::uint64_t> seed;
   bool unique = false;
-  bool statistics = false;
   bool keepCase = false;
-  bool listSets = false;  // --list: the sets FILE may name, instead of names
   FixedParts fixedParts;
 };
 
@@ -73,3 +82,5 @@ private:
   QCommandLineOption output_;
   QCommandLineOption list_;
 };
+
+}  // namespace wyrdling

@@ -7,6 +7,8 @@
 #include "cli/name_parts.h"
 #include "generator/pick_statistics.h"
 
+namespace wyrdling {
+
 namespace {
 
 const char* const kPartNames[] = {"first", "middle", "last"};
@@ -72,3 +74,5 @@ QString statisticsText(const NameParts& parts, LengthRange range) {
   addLine("Chance that a candidate passes", chance.exactDecimal() + QStringLiteral(" = ") + chance.ratio());
   return text;
 }
+
+}  // namespace wyrdling

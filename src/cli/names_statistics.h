@@ -4,9 +4,13 @@
 
 #include <QString>
 
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
+
+namespace wyrdling {
 
 class NameParts;
 
 // Lines of "label: value", each ending in a line feed.
 QString statisticsText(const NameParts& parts, LengthRange range);
+
+}  // namespace wyrdling

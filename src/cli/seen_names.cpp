@@ -5,6 +5,8 @@
 
 #include "cli/name_parts.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Three quarters full at most: short probes, under 11 bytes per name kept.
@@ -93,3 +95,5 @@ std::vector<std::uint64_t> SeenNames::takeKept() {
 }
 
 PickedParts SeenNames::picksOf(std::uint64_t kept) { return unpacked(kept); }
+
+}  // namespace wyrdling

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/name_batch.h"
+#include "wyrdling/name_batch.h"
+
+namespace wyrdling {
 
 class NameParts;
 
@@ -37,3 +39,5 @@ private:
   std::uint64_t size_ = 0;
   mutable std::string spelled_;  // scratch for spells()
 };
+
+}  // namespace wyrdling

@@ -5,5 +5,9 @@
 
 #include <cstdint>
 
+namespace wyrdling {
+
 inline constexpr std::int64_t kMaxTextFileMegabytes = 64;
 inline constexpr std::int64_t kMaxTextFileBytes = kMaxTextFileMegabytes * 1024 * 1024;
+
+}  // namespace wyrdling

@@ -9,6 +9,8 @@
 
 #include "common/program_info.h"
 
+namespace wyrdling {
+
 QString rulesPathFor(const QString& folder) {
   const QString separator = QDir::separator();
   const QString native = QDir::toNativeSeparators(folder);
@@ -128,3 +130,5 @@ QStringList seedWorkFolder(const ProgramFolders& folders) {
   if (changed && !recordOfferedSamples(folders, offered)) failed << offeredSamplesFile(folders);
   return failed;
 }
+
+}  // namespace wyrdling

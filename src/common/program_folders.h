@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace wyrdling {
+
 // The Rules folder of a folder: "Rules" and a separator appended, with one separator between them
 // unless the folder is a drive's root and already ends in one.
 QString rulesPathFor(const QString& folder);
@@ -44,3 +46,5 @@ inline const QString kOfferedSamplesFile = QStringLiteral("samples.txt");
 // version brings), never over a file of the user's and never again once offered, so a sample the user
 // deleted stays deleted. Returns what it could not make.
 QStringList seedWorkFolder(const ProgramFolders& folders);
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 
 #include "common/program_version.h"
 
+namespace wyrdling {
+
 namespace program_info {
 
 inline const QString kTitle = QStringLiteral("Wyrdling");
@@ -17,3 +19,5 @@ inline constexpr int kRevision = WYRDLING_VERSION_REVISION;
 inline QString versionNumbers() { return QStringLiteral("%1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision); }
 
 }  // namespace program_info
+
+}  // namespace wyrdling

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #endif
 
+namespace wyrdling {
+
 void holdClosedStandardStreams() {
 #ifndef _WIN32
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
@@ -55,3 +57,5 @@ QString helpTextOf(const QCommandLineParser& parser, const QString& command) {
   if (at >= 0 && (lineEnd < 0 || at < lineEnd)) text.replace(at, started.size(), command);
   return text;
 }
+
+}  // namespace wyrdling

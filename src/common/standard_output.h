@@ -7,7 +7,9 @@
 #include <QString>
 #include <cstdio>
 
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 // Keeps a standard stream the program was started without (closed by the caller) closed in effect:
 // its number is taken by the null device opened the other way round, so no file the program opens
@@ -23,3 +25,5 @@ void writeWhole(std::FILE* stream, QByteArrayView bytes);
 // The parser's help, its usage line naming the program by its command (the parser alone names it by
 // the path it was started from, or by a placeholder before an application object exists).
 QString helpTextOf(const QCommandLineParser& parser, const QString& command);
+
+}  // namespace wyrdling

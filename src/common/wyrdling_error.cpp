@@ -1,13 +1,18 @@
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
 
 #include <QCoreApplication>
 
+#include "common/count_text.h"
 #include "common/file_limits.h"
+#include "wyrdling/part_list.h"
+
+namespace wyrdling {
 
 QString standardDescription(ErrorNumber number) {
   switch (number) {
     case ErrorNumber::ListFull:
-      return QCoreApplication::translate("WyrdlingError", "Overflow: a list holds at most 32,767 entries");
+      return QCoreApplication::translate("WyrdlingError", "Overflow: a list holds at most %1 entries")
+          .arg(countText(PartList::kMaxEntries));
     case ErrorNumber::OutOfMemory:
       return QCoreApplication::translate("WyrdlingError", "Out of memory");
     case ErrorNumber::BadFileName:
@@ -51,4 +56,10 @@ WyrdlingError::WyrdlingError(ErrorNumber number, const QString& detail)
 WyrdlingError::WyrdlingError(int number, const QString& description)
     : number_(number),
       description_(description),
-      what_(QStringLiteral("Error %1: %2").arg(number).arg(description).toStdString()) {}
+      what_(report().toStdString()) {}
+
+QString WyrdlingError::report() const {
+  return QCoreApplication::translate("WyrdlingError", "Error #%1: %2").arg(number_).arg(description_);
+}
+
+}  // namespace wyrdling

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace wyrdling {
+
 const AsciiOrder& AsciiOrder::english() {
   // Every ASCII character the collation does not ignore, in its order; a capital weighs as its small
   // letter. Control characters other than these five are ignored.
@@ -28,3 +30,5 @@ bool AsciiOrder::key(QStringView text, std::string& key) const {
   }
   return true;
 }
+
+}  // namespace wyrdling

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace wyrdling {
+
 class AsciiOrder {
 public:
   static const AsciiOrder& english();
@@ -21,3 +23,5 @@ private:
   // 0 for an ignored character, else its rank among the weights, from 1 up.
   std::array<std::uint8_t, 128> weights_{};
 };
+
+}  // namespace wyrdling

@@ -1,4 +1,6 @@
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
+
+namespace wyrdling {
 
 const LengthFilterSetting* lengthFilterSetting(LengthFilter filter) {
   for (const LengthFilterSetting& setting : kLengthFilters) {
@@ -15,3 +17,5 @@ LengthRange lengthRange(LengthFilter filter) {
 LengthFilter toggledFilter(LengthFilter current, LengthFilter clicked) {
   return current == clicked ? LengthFilter::None : clicked;
 }
+
+}  // namespace wyrdling

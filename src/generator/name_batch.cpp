@@ -1,7 +1,9 @@
-#include "generator/name_batch.h"
+#include "wyrdling/name_batch.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace wyrdling {
 
 namespace {
 
@@ -44,3 +46,5 @@ bool NameDrawer::canPass(LengthRange range) const {
   }
   return false;
 }
+
+}  // namespace wyrdling

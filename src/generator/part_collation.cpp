@@ -7,6 +7,8 @@
 
 #include "generator/ascii_order.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Primary weights, never 0: ASCII spaces and punctuation take their rank in the English table,
@@ -166,3 +168,5 @@ void collationKey(QStringView text, std::u32string& key) {
   }
   builder.finish();
 }
+
+}  // namespace wyrdling

@@ -9,6 +9,10 @@
 #include <QStringView>
 #include <string>
 
+namespace wyrdling {
+
 // The collation key of text: comparing two keys as strings of 32-bit weights orders the texts;
 // equal keys mean the texts differ at most in case (or not at all).
 void collationKey(QStringView text, std::u32string& key);
+
+}  // namespace wyrdling

@@ -1,11 +1,13 @@
-#include "generator/part_list.h"
+#include "wyrdling/part_list.h"
 
 #include <algorithm>
 #include <string>
 
-#include "common/wyrdling_error.h"
 #include "generator/ascii_order.h"
 #include "generator/part_collation.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -147,12 +149,6 @@ void PartList::removeAt(int position) {
   lengths_.erase(lengths_.begin() + position);
 }
 
-void PartList::clear() {
-  entries_.clear();
-  lengths_.clear();
-  lengthCounts_.clear();
-}
-
 void PartList::assign(QStringList entries) {
   if (entries.size() > kMaxEntries) throw WyrdlingError(ErrorNumber::ListFull);
   // An ASCII entry's length is its size: no need to read its text again, now scattered by the sort.
@@ -175,3 +171,5 @@ void PartList::assign(QStringList entries) {
   lengths_.push_back(0);
   entries_ = std::move(entries);
 }
+
+}  // namespace wyrdling

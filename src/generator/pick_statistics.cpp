@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+namespace wyrdling {
+
 namespace {
 
 // r = k / 2^24 and the position is n x r rounded, halves to even; in whole numbers the boundary
@@ -129,3 +131,5 @@ QString BinaryFraction::ratio() const {
 BinaryFraction passChance(const std::array<LengthDistribution, 3>& pickedParts, LengthRange range) {
   return BinaryFraction::reduced(passingWeight(pickedParts, range), 3 * kRandomValueBits);
 }
+
+}  // namespace wyrdling

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "generator/length_filter.h"
-#include "generator/part_list.h"
 #include "generator/wide_count.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/part_list.h"
+
+namespace wyrdling {
 
 // ClockSeededRandom gives r = k / 2^24 for k in 0 .. 2^24 - 1, each k alike.
 inline constexpr int kRandomValueBits = 24;
@@ -53,3 +55,5 @@ struct BinaryFraction {
 
 // The chance that a candidate passes the range, the parts weighted as pickedLengths weighs them.
 BinaryFraction passChance(const std::array<LengthDistribution, 3>& pickedParts, LengthRange range);
+
+}  // namespace wyrdling

@@ -1,7 +1,9 @@
-#include "generator/random_source.h"
+#include "wyrdling/random_source.h"
 
 #include <atomic>
 #include <chrono>
+
+namespace wyrdling {
 
 namespace {
 
@@ -26,3 +28,5 @@ void ClockSeededRandom::seed(std::uint64_t value) {
   std::uint64_t mixer = value;
   state_ = splitMix64(mixer);
 }
+
+}  // namespace wyrdling

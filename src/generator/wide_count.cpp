@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace wyrdling {
+
 WideCount WideCount::product(std::uint64_t a, std::uint64_t b) {
   // Schoolbook multiplication on 32-bit halves; every partial product fits 64 bits.
   const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32;
@@ -61,3 +63,5 @@ QString WideCount::toDecimal() const {
   } while (std::any_of(limbs.begin(), limbs.end(), [](std::uint32_t limb) { return limb != 0; }));
   return digits;
 }
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace wyrdling {
+
 class WideCount {
 public:
   constexpr WideCount() = default;
@@ -35,3 +37,5 @@ private:
   std::uint64_t high_ = 0;
   std::uint64_t low_ = 0;
 };
+
+}  // namespace wyrdling

@@ -1,5 +1,9 @@
 #include "namefile/escaped_records.h"
 
+#include "namefile/record_syntax.h"
+
+namespace wyrdling {
+
 namespace escaped_records {
 
 namespace {
@@ -28,7 +32,7 @@ qsizetype recordsStart(QStringView file) {
 }
 
 void appendEscaped(QString& out, QStringView text, bool marker) {
-  if (!marker && text.startsWith(kBracket)) out += kTilde;
+  if (!marker && beginsLikeMarker(text)) out += kTilde;
   for (QChar c : text) {
     switch (c.unicode()) {
       case u'~': out += u"~~"; break;
@@ -64,3 +68,5 @@ QString unescape(QStringView line, bool* literal) {
 }
 
 }  // namespace escaped_records
+
+}  // namespace wyrdling

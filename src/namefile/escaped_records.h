@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace wyrdling {
+
 namespace escaped_records {
 
 // The first line, without its line end.
@@ -22,3 +24,5 @@ void appendEscaped(QString& out, QStringView text, bool marker);
 QString unescape(QStringView line, bool* literal);
 
 }  // namespace escaped_records
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace wyrdling {
+
 // A name file or the last-file record: a regular file only. A folder, FIFO or device is refused at
 // once, without waiting on it, and a file over the size bound before any of it is read.
 // Throws WyrdlingError: bad file name, file or path not found, permission denied, not a regular
@@ -29,3 +31,5 @@ QByteArray readWholeInput(const QString& pathOrDash);
 // Throws WyrdlingError: bad file name, file or path not found, permission denied, disk full, device
 // I/O error, not a regular file, file too large.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace wyrdling

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include "common/file_limits.h"
-#include "common/wyrdling_error.h"
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -75,3 +77,5 @@ QByteArray readWholeInput(const QString& pathOrDash) {
   }
   return readWholeFile(pathOrDash);
 }
+
+}  // namespace wyrdling

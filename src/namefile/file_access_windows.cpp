@@ -17,7 +17,9 @@
 #include <algorithm>
 
 #include "common/file_limits.h"
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -276,3 +278,5 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   DeleteFileW(wideTemporary.c_str());
   throw systemError(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error, path);
 }
+
+}  // namespace wyrdling

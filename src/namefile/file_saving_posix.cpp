@@ -17,9 +17,11 @@
 
 #include "common/file_limits.h"
 #include "common/program_folders.h"
-#include "common/wyrdling_error.h"
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -231,8 +233,8 @@ void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier
   // The earlier content goes back over blocks the file already had, so a full disk does not stop it.
   if (copyContent(spare->fd(), fd) && ::ftruncate(fd, earlier.st_size) == 0 && ::fsync(fd) == 0) throw failure;
   spare->keep();
-  throw WyrdlingError(failure.number(), QStringLiteral("%1; its earlier content is kept in %2")
-                                            .arg(failure.description(), shownPath(pathFromLocalBytes(spare->path()))));
+  throw failure.describedAs(QStringLiteral("%1; its earlier content is kept in %2")
+                                .arg(failure.description(), shownPath(pathFromLocalBytes(spare->path()))));
 }
 
 void saveRegularFile(const QByteArray& local, const QString& path, const QByteArray& bytes) {
@@ -266,3 +268,5 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   }
   saveRegularFile(local, path, bytes);
 }
+
+}  // namespace wyrdling

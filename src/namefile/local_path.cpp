@@ -1,5 +1,7 @@
 #include "namefile/local_path.h"
 
+namespace wyrdling {
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
@@ -59,3 +61,5 @@ QByteArray localBytesOfPath(const QString& path) {
   }
   return bytes;
 }
+
+}  // namespace wyrdling

@@ -6,5 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+namespace wyrdling {
+
 QString pathFromLocalBytes(const QByteArray& bytes);
 QByteArray localBytesOfPath(const QString& path);
+
+}  // namespace wyrdling

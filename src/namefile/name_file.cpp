@@ -1,13 +1,16 @@
-#include "namefile/name_file.h"
+#include "wyrdling/name_file.h"
 
 #include <array>
 #include <vector>
 
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/record_reader.h"
+#include "namefile/record_syntax.h"
 #include "namefile/record_writer.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -68,7 +71,7 @@ private:
 std::optional<ErrorNumber> readSection(RecordReader& reader, const SectionEnd& end, SectionCollector& collector) {
   while (const std::optional<Record> record = reader.next()) {
     if (!record->literal && end.endsWith(record->text)) return std::nullopt;
-    if (!record->literal && record->text.startsWith(u'[')) continue;  // any other marker is dropped
+    if (!record->literal && beginsLikeMarker(record->text)) continue;  // any other marker is dropped
     if (!collector.add(record->text)) return ErrorNumber::ListFull;
   }
   return ErrorNumber::InputPastEndOfFile;
@@ -130,7 +133,7 @@ QString nameFileText(const NameFile& nameFile, const QStringList& afterStop) {
     for (const QString& entry : nameFile.list(kNameParts[section]).entries()) records.push_back({entry});
   }
   records.push_back({kSectionEnds.back().marker, true});
-  for (const QString& record : afterStop) records.push_back({record, record.startsWith(u'[')});
+  for (const QString& record : afterStop) records.push_back({record, beginsLikeMarker(record)});
   return recordFileText(records);
 }
 
@@ -141,3 +144,5 @@ QByteArray nameFileBytes(const NameFile& file, const QStringList& afterStop) {
 void writeNameFile(const QString& path, const NameFile& file, const QStringList& afterStop) {
   writeFileAtomically(path, nameFileBytes(file, afterStop));
 }
+
+}  // namespace wyrdling

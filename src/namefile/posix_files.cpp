@@ -8,6 +8,8 @@
 
 #include "namefile/local_path.h"
 
+namespace wyrdling {
+
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
 
 namespace {
@@ -72,3 +74,5 @@ int openRetrying(const char* path, int flags, mode_t mode) {
   } while (fd < 0 && errno == EINTR);
   return fd;
 }
+
+}  // namespace wyrdling

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 // A path as messages show it.
 QString shownPath(const QString& path);
@@ -34,3 +36,5 @@ public:
 private:
   int fd_;
 };
+
+}  // namespace wyrdling

@@ -1,12 +1,9 @@
 #include "namefile/record_reader.h"
 
 #include "namefile/escaped_records.h"
+#include "namefile/record_syntax.h"
 
-namespace {
-
-bool isSeparator(char16_t c) { return c == u',' || c == u'\r' || c == u'\n'; }
-
-}  // namespace
+namespace wyrdling {
 
 RecordReader::RecordReader(QStringView text) : text_(text), escaped_(escaped_records::isEscaped(text)) {
   if (escaped_) position_ = escaped_records::recordsStart(text);
@@ -22,9 +19,7 @@ std::optional<Record> RecordReader::next() {
   return Record{at(position_) == u'"' ? readQuoted() : readUnquoted()};
 }
 
-void RecordReader::skipSpaces() {
-  while (position_ < text_.size() && at(position_) == u' ') ++position_;
-}
+void RecordReader::skipSpaces() { position_ = afterSpaces(text_, position_); }
 
 void RecordReader::consumeSeparator() {
   if (position_ < text_.size() && at(position_) == u',') {
@@ -46,9 +41,8 @@ void RecordReader::consumeLineEnd() {
 QStringView RecordReader::readQuoted() {
   const qsizetype start = position_ + 1;
   for (qsizetype quote = text_.indexOf(u'"', start); quote >= 0; quote = text_.indexOf(u'"', quote + 1)) {
-    qsizetype after = quote + 1;
-    while (after < text_.size() && at(after) == u' ') ++after;
-    if (after == text_.size() || isSeparator(at(after))) {
+    const qsizetype after = afterSpaces(text_, quote + 1);
+    if (after == text_.size() || isRecordSeparator(at(after))) {
       position_ = after;
       consumeSeparator();
       return text_.sliced(start, quote - start);
@@ -62,7 +56,7 @@ QStringView RecordReader::readQuoted() {
 QStringView RecordReader::readUnquoted() {
   const qsizetype start = position_;
   qsizetype end = start;
-  while (end < text_.size() && !isSeparator(at(end))) ++end;
+  while (end < text_.size() && !isRecordSeparator(at(end))) ++end;
   qsizetype textEnd = end;
   while (textEnd > start && at(textEnd - 1) == u' ') --textEnd;
   position_ = end;
@@ -84,3 +78,5 @@ Record RecordReader::readEscapedLine() {
   record.text = unescaped_;
   return record;
 }
+
+}  // namespace wyrdling

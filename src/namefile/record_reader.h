@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace wyrdling {
+
 struct Record {
   // A view into the text read, or into the reader for an unescaped text: valid until the next read.
   QStringView text;
@@ -38,3 +40,5 @@ private:
   bool escaped_ = false;
   QString unescaped_;  // the last escaped line's text
 };
+
+}  // namespace wyrdling

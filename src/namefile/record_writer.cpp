@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "namefile/escaped_records.h"
+#include "namefile/record_syntax.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -10,12 +13,11 @@ namespace {
 // a comma or a line end (the reader closes the text there), or it is a text that begins with "[",
 // which the reader takes for a marker or drops.
 bool readsBackQuoted(const RecordToWrite& record) {
-  if (!record.marker && record.text.startsWith(u'[')) return false;
+  if (!record.marker && beginsLikeMarker(record.text)) return false;
   const QStringView text = record.text;
   for (qsizetype quote = text.indexOf(u'"'); quote >= 0; quote = text.indexOf(u'"', quote + 1)) {
-    qsizetype after = quote + 1;
-    while (after < text.size() && text[after] == u' ') ++after;
-    if (after < text.size() && (text[after] == u',' || text[after] == u'\r' || text[after] == u'\n')) return false;
+    const qsizetype after = afterSpaces(text, quote + 1);
+    if (after < text.size() && isRecordSeparator(text[after].unicode())) return false;
   }
   return true;
 }
@@ -49,3 +51,5 @@ QString recordFileText(const std::vector<RecordToWrite>& records) {
   const bool quoted = std::all_of(records.begin(), records.end(), readsBackQuoted);
   return quoted ? quotedFileText(records) : escapedFileText(records);
 }
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <vector>
 
+namespace wyrdling {
+
 struct RecordToWrite {
   QStringView text;
   // A section marker such as "[first]"; any other text that begins with "[" is a text to keep.
@@ -14,3 +16,5 @@ struct RecordToWrite {
 
 // The file's text for the records, in order.
 QString recordFileText(const std::vector<RecordToWrite>& records);
+
+}  // namespace wyrdling

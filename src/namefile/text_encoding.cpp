@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/wyrdling_error.h"
 #include "namefile/windows1252.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -74,3 +76,5 @@ QByteArray encodeTextFile(QStringView text) {
   if (hasLoneSurrogate(text)) throw WyrdlingError(ErrorNumber::TextNotStorable);
   return kUtf8Mark + text.toUtf8();
 }
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace wyrdling {
+
 // A UTF-8 or UTF-16 byte-order mark selects that encoding (the mark is not part of the text); a file
 // without a mark is UTF-8 when it is valid UTF-8 holding a multi-byte sequence, else windows-1252.
 // Invalid bytes after a UTF-8 mark and a lone UTF-16 surrogate read as U+FFFD.
@@ -15,3 +17,5 @@ QString decodeTextFile(const QByteArray& bytes);
 // otherwise. Throws WyrdlingError (TextNotStorable) for a text that no encoding holds: one with a
 // lone surrogate.
 QByteArray encodeTextFile(QStringView text);
+
+}  // namespace wyrdling

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace wyrdling {
+
 namespace {
 
 // The characters of bytes 0x80-0x9F; the five bytes windows-1252 leaves undefined keep their C1
@@ -60,3 +62,5 @@ std::optional<QByteArray> encodeWindows1252Exactly(QStringView text) {
   }
   return bytes;
 }
+
+}  // namespace wyrdling

@@ -8,9 +8,13 @@
 #include <QStringView>
 #include <optional>
 
+namespace wyrdling {
+
 // Every byte becomes one character (the five bytes windows-1252 leaves undefined become C1 controls).
 QString decodeWindows1252(const QByteArray& bytes);
 // A character windows-1252 cannot hold is written as "?".
 QByteArray encodeWindows1252(const QString& text);
 // The bytes only when windows-1252 holds every character; they always decode to the same text.
 std::optional<QByteArray> encodeWindows1252Exactly(QStringView text);
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace wyrdling {
+
 QStringList translationFolderCandidates(const QString& programFolder) {
   const QDir program(programFolder);
   return {program.filePath(QStringLiteral("translations")),
@@ -47,3 +49,5 @@ QString installTranslationsForUser(QCoreApplication& application) {
   return installTranslations(application, QLocale(),
                              translationFolderCandidates(QCoreApplication::applicationDirPath()));
 }
+
+}  // namespace wyrdling

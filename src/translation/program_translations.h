@@ -8,6 +8,8 @@
 
 class QCoreApplication;
 
+namespace wyrdling {
+
 // Where the translations may be: a translations folder beside the executable (a build or a portable
 // copy), then share/wyrdling/translations of an installation prefix.
 QStringList translationFolderCandidates(const QString& programFolder);
@@ -24,3 +26,5 @@ QString installTranslationsForUser(QCoreApplication& application);
 // Whether the user's first language is other than English, so that a translation may be installed.
 // It needs no application object, which a short run of a program may want to go without.
 bool userMayReadTranslation();
+
+}  // namespace wyrdling

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace wyrdling {
+
 namespace {
 
 // The renditions the program carries, besides the one as laid out.
@@ -60,3 +62,5 @@ void BackgroundPicture::draw(QPainter& painter, qreal scale) const {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, !qFuzzyCompare(qreal(rendition->factor), devicePixels));
   painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
 }
+
+}  // namespace wyrdling

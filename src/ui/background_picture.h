@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace wyrdling {
+
 class BackgroundPicture {
 public:
   // path names the rendition as laid out; an empty path is no picture.
@@ -37,3 +39,5 @@ private:
 
   QList<Rendition> renditions_;  // by factor, ascending
 };
+
+}  // namespace wyrdling

@@ -2,8 +2,10 @@
 
 #include <QDir>
 
-#include "common/wyrdling_error.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -22,3 +24,5 @@ QString CommonDialog::ShowOpen(UserDialogs& dialogs, QWidget* parent) const {
 QString CommonDialog::ShowSave(UserDialogs& dialogs, QWidget* parent) const {
   return accept(*this, dialogs.chooseFileToSave(parent, Filter, InitDir));
 }
+
+}  // namespace wyrdling

@@ -5,6 +5,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace wyrdling {
+
 class UserDialogs;
 
 class CommonDialog {
@@ -18,3 +21,5 @@ public:
   QString ShowOpen(UserDialogs& dialogs, QWidget* parent) const;
   QString ShowSave(UserDialogs& dialogs, QWidget* parent) const;
 };
+
+}  // namespace wyrdling

@@ -1,8 +1,10 @@
-// A single-line entry box that reports each character typed, Enter as code 13, before the box
-// handles the key itself.
+// A single-line entry box without Qt's limit on the text's length; Enter in it is QLineEdit's
+// returnPressed.
 #pragma once
 
 #include <QLineEdit>
+
+namespace wyrdling {
 
 class EntryBox : public QLineEdit {
   Q_OBJECT
@@ -10,10 +12,6 @@ class EntryBox : public QLineEdit {
 public:
   explicit EntryBox(QWidget* parent = nullptr);
   EntryBox(const QString& text, QWidget* parent);
-
-signals:
-  void keyPressed(int characterCode);
-
-protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace wyrdling

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "common/distributor.h"
-#include "common/wyrdling_error.h"
+#include "ui/distributor.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace basErrors {
 
@@ -29,9 +31,10 @@ QString composeReport(int number, const QString& description, const QString& pro
 
 void ReportError(const WyrdlingError& pending, const QString& procedureName, UserDialogs& dialogs,
                  QWidget* parent) {
-  ErrorMessage = composeReport(pending.number(), pending.description(), procedureName);
   dialogs.showMessage(parent, QCoreApplication::translate("basErrors", "Hey !! That wasn't supposed to happen !!"),
-                      ErrorMessage, MessageIcon::Exclamation);
+                      composeReport(pending.number(), pending.description(), procedureName), MessageIcon::Exclamation);
 }
 
 }  // namespace basErrors
+
+}  // namespace wyrdling

@@ -4,20 +4,22 @@
 #include <QString>
 
 class QWidget;
+
+namespace wyrdling {
+
 class UserDialogs;
 class WyrdlingError;
 
 namespace basErrors {
 
-// The last report composed; empty until the first.
-inline QString ErrorMessage;
-
 // Twelve lines joined by a single carriage return: the number and description of the error, the
 // handler's name, and where to send the report.
 QString composeReport(int number, const QString& description, const QString& procedureName);
 
-// Composes the report into ErrorMessage and shows it: exclamation icon, OK only.
+// Composes the report and shows it: exclamation icon, OK only.
 void ReportError(const WyrdlingError& pending, const QString& procedureName, UserDialogs& dialogs,
                  QWidget* parent);
 
 }  // namespace basErrors
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace wyrdling {
+
 namespace {
 
 // Each step of growing to fit adds this share of the window's size.
@@ -116,3 +118,5 @@ void FormWindow::showEvent(QShowEvent* event) {
   }
   QWidget::showEvent(event);
 }
+
+}  // namespace wyrdling

@@ -22,6 +22,8 @@
 
 class QMenuBar;
 
+namespace wyrdling {
+
 class FormWindow : public QWidget {
   Q_OBJECT
 
@@ -76,3 +78,5 @@ private:
   bool shown_ = false;
   static QPointer<FormWindow> lastActive_;
 };
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include <QtMath>
 #include <algorithm>
 
+namespace wyrdling {
+
 namespace {
 
 constexpr qreal kTwipsPerPixel = 15.0;
@@ -39,3 +41,5 @@ QFont LayoutScale::font(QFont named) const {
   named.setPointSizeF(named.pointSizeF() * factor_);
   return named;
 }
+
+}  // namespace wyrdling

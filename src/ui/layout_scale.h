@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace wyrdling {
+
 class LayoutScale {
 public:
   // The desktop font size the layouts were made for, at 96 dots per inch.
@@ -32,3 +34,5 @@ public:
 private:
   qreal factor_;
 };
+
+}  // namespace wyrdling

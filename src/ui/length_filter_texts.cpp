@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace wyrdling {
+
 namespace {
 
 // The context the filter table marks its texts in.
@@ -20,3 +22,5 @@ QString shownCaption(const LengthFilterSetting& setting) {
 QString translatedMeaning(const LengthFilterSetting& setting) {
   return QCoreApplication::translate(kContext, setting.meaning.data());
 }
+
+}  // namespace wyrdling

@@ -4,7 +4,9 @@
 
 #include <QString>
 
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
+
+namespace wyrdling {
 
 // The menu item's caption, "&" before the access key.
 QString translatedCaption(const LengthFilterSetting& setting);
@@ -12,3 +14,5 @@ QString translatedCaption(const LengthFilterSetting& setting);
 QString shownCaption(const LengthFilterSetting& setting);
 // "8 to 10 characters".
 QString translatedMeaning(const LengthFilterSetting& setting);
+
+}  // namespace wyrdling

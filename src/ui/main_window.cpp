@@ -9,14 +9,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/count_text.h"
 #include "common/program_info.h"
-#include "common/wyrdling_error.h"
 #include "ui/entry_box.h"
 #include "ui/length_filter_texts.h"
 #include "ui/part_list_box.h"
 #include "ui/text_box.h"
 #include "ui/text_fit.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -49,36 +52,9 @@ frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& workFolder, QWidge
   showSession();
   CommonDialog1.InitDir = session_.rulesPath();
 
-  connect(cmdGenerate, &QPushButton::clicked, this, &frmWyrdling::cmdGenerate_Click);
-  connect(mnuGenerate, &QAction::triggered, this, &frmWyrdling::mnuGenerate_Click);
-  connect(settingItem(LengthFilter::Less8), &QAction::triggered, this, &frmWyrdling::mnuSettingsLess8_Click);
-  connect(settingItem(LengthFilter::Gr8), &QAction::triggered, this, &frmWyrdling::mnuSettingsGr8_Click);
-  connect(settingItem(LengthFilter::Len8_10), &QAction::triggered, this, &frmWyrdling::mnuSettings8_10_Click);
-  connect(settingItem(LengthFilter::Len8_12), &QAction::triggered, this, &frmWyrdling::mnuSettings8_12_Click);
-  connect(txtFirst, &EntryBox::keyPressed, this, &frmWyrdling::txtFirst_KeyPress);
-  connect(txtMid, &EntryBox::keyPressed, this, &frmWyrdling::txtMid_KeyPress);
-  connect(txtLast, &EntryBox::keyPressed, this, &frmWyrdling::txtLast_KeyPress);
-  connect(lstFirst, &PartListBox::userSelected, this, &frmWyrdling::lstFirst_Click);
-  connect(lstMid, &PartListBox::userSelected, this, &frmWyrdling::lstMid_Click);
-  connect(lstLast, &PartListBox::userSelected, this, &frmWyrdling::lstLast_Click);
-  connect(mnuFileNew, &QAction::triggered, this, &frmWyrdling::mnuFileNew_Click);
-  connect(mnuFileOpen, &QAction::triggered, this, &frmWyrdling::mnuFileOpen_Click);
-  connect(mnuFileSave, &QAction::triggered, this, &frmWyrdling::mnuFileSave_Click);
-  connect(mnuFileSaveAs, &QAction::triggered, this, &frmWyrdling::mnuFileSaveAs_Click);
-  connect(mnuFileExit, &QAction::triggered, this, &frmWyrdling::mnuFileExit_Click);
-  connect(mnuHelpAbout, &QAction::triggered, this, &frmWyrdling::mnuHelpAbout_Click);
-  connect(mnuAboutHelp, &QAction::triggered, this, &frmWyrdling::mnuAboutHelp_Click);
-  connect(mnuAboutRegister, &QAction::triggered, this, &frmWyrdling::mnuAboutRegister_Click);
 }
 
 frmWyrdling::~frmWyrdling() = default;
-
-QAction* frmWyrdling::settingItem(LengthFilter filter) const {
-  for (std::size_t i = 0; i < kLengthFilters.size(); ++i) {
-    if (kLengthFilters[i].filter == filter) return mnuSettings[i];
-  }
-  return nullptr;
-}
 
 // Keeps the window's caption, boxes and check marks in step with the session, both ways for the
 // editable boxes.
@@ -126,10 +102,11 @@ void frmWyrdling::reportBatchShortfall(const BatchResult& batch) {
                "made.\n\nAdd longer or shorter parts to the lists, or choose another length in the "
                "Settings menu.")
                 .arg(filter)
-          : tr("Only %1 of 20 names passed the length filter %2: these lists rarely make names of "
+          : tr("Only %1 of %2 names passed the length filter %3: these lists rarely make names of "
                "that length.\n\nAdd parts of other lengths, or choose another length in the "
                "Settings menu.")
                 .arg(batch.accepted)
+                .arg(kBatchSize)
                 .arg(filter);
   dialogs_.showMessage(this, program_info::kTitle, text, MessageIcon::Exclamation);
 }
@@ -141,20 +118,16 @@ void frmWyrdling::changeFilter(LengthFilter clicked) {
   session_.setFilter(toggledFilter(session_.filter(), clicked));
 }
 
-void frmWyrdling::mnuSettingsLess8_Click() { changeFilter(LengthFilter::Less8); }
-void frmWyrdling::mnuSettingsGr8_Click() { changeFilter(LengthFilter::Gr8); }
-void frmWyrdling::mnuSettings8_10_Click() { changeFilter(LengthFilter::Len8_10); }
-void frmWyrdling::mnuSettings8_12_Click() { changeFilter(LengthFilter::Len8_12); }
 
-void frmWyrdling::addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii) {
-  if (KeyAscii != 13) return;
+void frmWyrdling::addEntryOnEnter(NamePart part, EntryBox* box) {
   try {
     session_.document().addEntry(part, box->text());
   } catch (const WyrdlingError&) {
     // A full list keeps the typed text in the box, so nothing is lost.
     dialogs_.showMessage(this, program_info::kTitle,
-                         tr("This list is full: it holds 32,767 entries, the most a list can hold.\n\n"
-                            "Delete an entry before adding another."),
+                         tr("This list is full: it holds %1 entries, the most a list can hold.\n\n"
+                            "Delete an entry before adding another.")
+                             .arg(countText(PartList::kMaxEntries)),
                          MessageIcon::Exclamation);
     return;
   }
@@ -162,9 +135,9 @@ void frmWyrdling::addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii) {
   box->setFocus();
 }
 
-void frmWyrdling::txtFirst_KeyPress(int KeyAscii) { addEntryOnEnter(NamePart::First, txtFirst, KeyAscii); }
-void frmWyrdling::txtMid_KeyPress(int KeyAscii) { addEntryOnEnter(NamePart::Middle, txtMid, KeyAscii); }
-void frmWyrdling::txtLast_KeyPress(int KeyAscii) { addEntryOnEnter(NamePart::Last, txtLast, KeyAscii); }
+void frmWyrdling::txtFirst_KeyPress() { addEntryOnEnter(NamePart::First, txtFirst); }
+void frmWyrdling::txtMid_KeyPress() { addEntryOnEnter(NamePart::Middle, txtMid); }
+void frmWyrdling::txtLast_KeyPress() { addEntryOnEnter(NamePart::Last, txtLast); }
 
 void frmWyrdling::deleteSelectedEntry(NamePart part, PartListBox* list) {
   const int position = list->currentIndex().row();
@@ -199,3 +172,5 @@ void frmWyrdling::mnuAboutHelp_Click() {
 void frmWyrdling::mnuAboutRegister_Click() {
   if (helpCommands_.registration) helpCommands_.registration();
 }
+
+}  // namespace wyrdling

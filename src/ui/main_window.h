@@ -7,19 +7,22 @@
 #include <array>
 #include <functional>
 
-#include "generator/length_filter.h"
-#include "generator/name_batch.h"
 #include "ui/common_dialog.h"
 #include "ui/form_window.h"
 #include "ui/name_session.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/name_batch.h"
 
-class EntryBox;
-class PartListBox;
-class PartListModel;
 class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
+
+namespace wyrdling {
+
+class EntryBox;
+class PartListBox;
+class PartListModel;
 class TextBox;
 class UserDialogs;
 
@@ -55,15 +58,19 @@ public:
   void finishStartup();
   void GenerateNames();
 
+protected:
+  void Form_Activate() override;
+  // Closing by the close box asks about unsaved changes, as Exit does.
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  // The controls' and menu items' handlers, each connected where its control is made.
   void cmdGenerate_Click();
   void mnuGenerate_Click();
-  void mnuSettingsLess8_Click();
-  void mnuSettingsGr8_Click();
-  void mnuSettings8_10_Click();
-  void mnuSettings8_12_Click();
-  void txtFirst_KeyPress(int KeyAscii);
-  void txtMid_KeyPress(int KeyAscii);
-  void txtLast_KeyPress(int KeyAscii);
+  // Enter in an entry box.
+  void txtFirst_KeyPress();
+  void txtMid_KeyPress();
+  void txtLast_KeyPress();
   void lstFirst_Click();
   void lstMid_Click();
   void lstLast_Click();
@@ -76,12 +83,6 @@ public:
   void mnuAboutHelp_Click();
   void mnuAboutRegister_Click();
 
-protected:
-  void Form_Activate() override;
-  // Closing by the close box asks about unsaved changes, as Exit does.
-  void closeEvent(QCloseEvent* event) override;
-
-private:
   void createControls();
   void createMenus();
   // Whether the desktop font has room: a line in each entry box and a whole batch of names. The
@@ -89,7 +90,7 @@ private:
   bool textsFit() const;
   void showSession();
   void changeFilter(LengthFilter clicked);
-  void addEntryOnEnter(NamePart part, EntryBox* box, int KeyAscii);
+  void addEntryOnEnter(NamePart part, EntryBox* box);
   void deleteSelectedEntry(NamePart part, PartListBox* list);
   void reportBatchShortfall(const BatchResult& batch);
   // Runs a file command's steps; a cancel ends it silently, any other failure is reported. Either
@@ -99,7 +100,6 @@ private:
   // the command may go on (no changes, saved, or the user chose not to save).
   bool mayDropDocument();
   void showNotices();
-  QAction* settingItem(LengthFilter filter) const;
 
   UserDialogs& dialogs_;
   NameSession session_;
@@ -133,3 +133,5 @@ private:
   QAction* mnuAboutHelp = nullptr;
   QAction* mnuAboutRegister = nullptr;
 };
+
+}  // namespace wyrdling

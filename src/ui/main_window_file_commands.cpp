@@ -3,11 +3,13 @@
 #include <new>
 
 #include "common/program_info.h"
-#include "common/wyrdling_error.h"
 #include "ui/entry_box.h"
 #include "ui/error_report.h"
 #include "ui/main_window.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 void frmWyrdling::Form_Load() { session_.Form_Load(); }
 
@@ -77,3 +79,5 @@ void frmWyrdling::mnuFileSaveAs_Click() {
   runFileCommand(QStringLiteral("mnuFileSaveAs"),
                  [this] { session_.saveAs([this] { return CommonDialog1.ShowSave(dialogs_, this); }); });
 }
+
+}  // namespace wyrdling

@@ -14,6 +14,8 @@
 #include "ui/part_list_model.h"
 #include "ui/text_box.h"
 
+namespace wyrdling {
+
 namespace {
 
 // The output box's margin around its text, in pixels.
@@ -86,10 +88,16 @@ void frmWyrdling::createControls() {
   txtFirst = entryBox(*this, QStringLiteral("txtFirst"), 120, tr("First"));
   txtMid = entryBox(*this, QStringLiteral("txtMid"), 1560, tr("Middle"));
   txtLast = entryBox(*this, QStringLiteral("txtLast"), 3000, tr("Last"));
+  connect(txtFirst, &EntryBox::returnPressed, this, &frmWyrdling::txtFirst_KeyPress);
+  connect(txtMid, &EntryBox::returnPressed, this, &frmWyrdling::txtMid_KeyPress);
+  connect(txtLast, &EntryBox::returnPressed, this, &frmWyrdling::txtLast_KeyPress);
   NameDocument& document = session_.document();
   lstFirst = listBox(*this, QStringLiteral("lstFirst"), 120, document, NamePart::First, tr("First"));
   lstMid = listBox(*this, QStringLiteral("lstMid"), 1560, document, NamePart::Middle, tr("Middle"));
   lstLast = listBox(*this, QStringLiteral("lstLast"), 3000, document, NamePart::Last, tr("Last"));
+  connect(lstFirst, &PartListBox::userSelected, this, &frmWyrdling::lstFirst_Click);
+  connect(lstMid, &PartListBox::userSelected, this, &frmWyrdling::lstMid_Click);
+  connect(lstLast, &PartListBox::userSelected, this, &frmWyrdling::lstLast_Click);
 
   QWidget* client = clientArea();
   cmdGenerate = placed(*this, new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),
@@ -97,6 +105,7 @@ void frmWyrdling::createControls() {
   setNamedFont(cmdGenerate, timesNewRomanFont(9.75));
   // Enter presses the button while it has the focus; outside a dialog this makes it no default button.
   cmdGenerate->setAutoDefault(true);
+  connect(cmdGenerate, &QPushButton::clicked, this, &frmWyrdling::cmdGenerate_Click);
 
   lblFirst = heading(*this, QStringLiteral("lblFirst"), 120, tr("First"));
   lblMid = heading(*this, QStringLiteral("lblMid"), 1560, tr("Middle"));
@@ -134,17 +143,28 @@ void frmWyrdling::createMenus() {
   mnuFileExit = item(file, QStringLiteral("mnuFileExit"), tr("E&xit"));
   file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
   mnuGenerate = item(file, QStringLiteral("mnuGenerate"), tr("&Generate Names"));
+  connect(mnuFileNew, &QAction::triggered, this, &frmWyrdling::mnuFileNew_Click);
+  connect(mnuFileOpen, &QAction::triggered, this, &frmWyrdling::mnuFileOpen_Click);
+  connect(mnuFileSave, &QAction::triggered, this, &frmWyrdling::mnuFileSave_Click);
+  connect(mnuFileSaveAs, &QAction::triggered, this, &frmWyrdling::mnuFileSaveAs_Click);
+  connect(mnuFileExit, &QAction::triggered, this, &frmWyrdling::mnuFileExit_Click);
+  connect(mnuGenerate, &QAction::triggered, this, &frmWyrdling::mnuGenerate_Click);
 
   QMenu* settings = menu(menuBar, QStringLiteral("mnuSettings"), tr("Se&ttings"));
   for (std::size_t i = 0; i < kLengthFilters.size(); ++i) {
     mnuSettings[i] = item(settings, kLengthFilters[i].objectName, translatedCaption(kLengthFilters[i]));
     mnuSettings[i]->setCheckable(true);
+    const LengthFilter filter = kLengthFilters[i].filter;
+    connect(mnuSettings[i], &QAction::triggered, this, [this, filter] { changeFilter(filter); });
   }
 
   QMenu* help = menu(menuBar, QStringLiteral("mnuHelp"), tr("&Help"));
   mnuHelpAbout = item(help, QStringLiteral("mnuHelpAbout"), tr("&About"));
   mnuAboutHelp = item(help, QStringLiteral("mnuAboutHelp"), tr("&Information"));
   mnuAboutRegister = item(help, QStringLiteral("mnuAboutRegister"), tr("&Register"));
+  connect(mnuHelpAbout, &QAction::triggered, this, &frmWyrdling::mnuHelpAbout_Click);
+  connect(mnuAboutHelp, &QAction::triggered, this, &frmWyrdling::mnuAboutHelp_Click);
+  connect(mnuAboutRegister, &QAction::triggered, this, &frmWyrdling::mnuAboutRegister_Click);
 
   // Keys for the commands, which the menus show beside the captions.
   mnuFileNew->setShortcuts(standardKeys(QKeySequence::New, QKeySequence(QStringLiteral("Ctrl+N"))));
@@ -157,3 +177,5 @@ void frmWyrdling::createMenus() {
 
   setMenuBar(menuBar);
 }
+
+}  // namespace wyrdling

@@ -1,6 +1,8 @@
 #include "ui/name_document.h"
 
-#include "common/wyrdling_error.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 const QString NameDocument::kInitialHeader = QStringLiteral(
     "File Name\r\nAuthor Name\r\nDescription 1\r\nDescription 2\r\nDescription 3\r\nDescription 4\r\n");
@@ -50,3 +52,5 @@ void NameDocument::setEntries(NamePart part, const QStringList& entries) {
   modified_ = true;
   emit listReset(part);
 }
+
+}  // namespace wyrdling

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "namefile/name_file_value.h"
+#include "wyrdling/name_file_value.h"
+
+namespace wyrdling {
 
 class NameDocument : public QObject {
   Q_OBJECT
@@ -48,3 +50,5 @@ private:
   NameFile file_;
   bool modified_ = false;
 };
+
+}  // namespace wyrdling

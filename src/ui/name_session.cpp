@@ -5,10 +5,12 @@
 
 #include "common/program_folders.h"
 #include "common/program_info.h"
-#include "common/wyrdling_error.h"
-#include "namefile/last_file_record.h"
-#include "namefile/name_file.h"
+#include "ui/last_file_record.h"
 #include "ui/record_paths.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -214,3 +216,5 @@ void NameSession::saveAs(const std::function<QString()>& choosePath) {
   SaveNameFile(currentFile_);
   setCaption(captionFor(shownName(currentFile_)));
 }
+
+}  // namespace wyrdling

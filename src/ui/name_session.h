@@ -8,10 +8,12 @@
 #include <QStringList>
 #include <functional>
 
-#include "generator/length_filter.h"
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
 #include "ui/name_document.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/random_source.h"
+
+namespace wyrdling {
 
 class NameSession : public QObject {
   Q_OBJECT
@@ -101,3 +103,5 @@ private:
   QStringList notices_;
   bool recordFailureTold_ = false;
 };
+
+}  // namespace wyrdling

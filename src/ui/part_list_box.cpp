@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace wyrdling {
+
 PartListBox::PartListBox(QWidget* parent) : QListView(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);  // lets 32,767 entries show at once
@@ -15,3 +17,5 @@ void PartListBox::keyPressEvent(QKeyEvent* event) {
   const QModelIndex now = currentIndex();
   if (now.isValid() && now != before) emit userSelected(now.row());
 }
+
+}  // namespace wyrdling

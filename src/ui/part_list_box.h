@@ -4,6 +4,8 @@
 
 #include <QListView>
 
+namespace wyrdling {
+
 class PartListBox : public QListView {
   Q_OBJECT
 
@@ -17,3 +19,5 @@ signals:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace wyrdling

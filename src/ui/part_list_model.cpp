@@ -2,6 +2,8 @@
 
 #include "ui/shown_text.h"
 
+namespace wyrdling {
+
 PartListModel::PartListModel(NameDocument& document, NamePart part, QObject* parent)
     : QAbstractListModel(parent), document_(document), part_(part) {
   auto mine = [this](NamePart changed) { return changed == part_; };
@@ -33,3 +35,5 @@ QVariant PartListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return QVariant();
   return shownLine(document_.list(part_).at(index.row()));
 }
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 
 #include "ui/name_document.h"
 
+namespace wyrdling {
+
 class PartListModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -19,3 +21,5 @@ private:
   const NameDocument& document_;
   NamePart part_;
 };
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+namespace wyrdling {
+
 namespace {
 
 std::optional<QString> runFileDialog(QWidget* parent, const QString& filter, const QString& folder,
@@ -88,3 +90,5 @@ void QtUserDialogs::showMessage(QWidget* parent, const QString& title, const QSt
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 class QtUserDialogs : public UserDialogs {
 public:
   std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter, const QString& folder) override;
@@ -22,3 +24,5 @@ QString qtFileFilter(const QString& filter);
 // The extension the Save dialog gives a name typed without one, for a type as qtFileFilter shows
 // it: "nam" for name files, none for the others.
 QString extensionAddedFor(const QString& qtNameFilter);
+
+}  // namespace wyrdling

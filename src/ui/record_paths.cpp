@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+namespace wyrdling {
+
 namespace {
 
 #ifdef Q_OS_WIN
@@ -44,3 +46,5 @@ QString pathOfRecord(const QString& workFolder, const QString& record) {
   return QDir::toNativeSeparators(QDir::cleanPath(record));
 #endif
 }
+
+}  // namespace wyrdling

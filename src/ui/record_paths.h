@@ -8,9 +8,13 @@
 
 #include <QString>
 
+namespace wyrdling {
+
 bool isInsideFolder(const QString& folder, const QString& path);
 
 QString recordFor(const QString& workFolder, const QString& fullPath);
 bool isAbsoluteRecord(const QString& record);
 // The full native path a record names.
 QString pathOfRecord(const QString& workFolder, const QString& record);
+
+}  // namespace wyrdling

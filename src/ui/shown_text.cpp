@@ -1,5 +1,7 @@
 #include "ui/shown_text.h"
 
+namespace wyrdling {
+
 namespace {
 
 bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
@@ -47,3 +49,5 @@ ShownText shownText(const QString& text) {
   if (start < whole.size()) shown += kCutMark;  // on a line of its own: the last line shown ended
   return {shown, true};
 }
+
+}  // namespace wyrdling

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace wyrdling {
+
 // Laying out one line costs more than its length: 64 K characters without a space take seconds.
 inline constexpr qsizetype kLongestShownLine = 4096;
 inline constexpr qsizetype kMostShownCharacters = 128 * 1024;
@@ -21,3 +23,5 @@ struct ShownText {
 // A multi-line text: each line cut as shownLine cuts it, and the text cut after kMostShownLines lines
 // or kMostShownCharacters characters, with the mark on a line of its own.
 ShownText shownText(const QString& text);
+
+}  // namespace wyrdling

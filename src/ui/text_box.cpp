@@ -8,6 +8,8 @@
 
 #include "ui/shown_text.h"
 
+namespace wyrdling {
+
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);  // Tab moves on to the next control, as in every box of the window
 }
@@ -51,3 +53,5 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));  // a paragraph separator starts a new line already
   insertPlainText(text);
 }
+
+}  // namespace wyrdling

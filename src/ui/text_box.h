@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+namespace wyrdling {
+
 class TextBox : public QPlainTextEdit {
   Q_OBJECT
 
@@ -27,3 +29,5 @@ private:
   bool cut_ = false;
   QString cutFrom_;  // the whole text given, while the box shows it cut
 };
+
+}  // namespace wyrdling

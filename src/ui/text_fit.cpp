@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <cmath>
 
+namespace wyrdling {
+
 namespace {
 
 QString withoutAccessKeyMarks(QString caption) {
@@ -45,3 +47,5 @@ bool linesFit(const QPlainTextEdit* box, int lines) {
 }
 
 bool entryTextFits(const QLineEdit* box) { return box->sizeHint().height() <= box->height(); }
+
+}  // namespace wyrdling

@@ -7,6 +7,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace wyrdling {
+
 // Room kept between a button's caption and its edges, in pixels.
 inline constexpr int kButtonPaddingX = 4;
 inline constexpr int kButtonPaddingY = 2;
@@ -19,3 +21,5 @@ bool buttonCaptionFits(const QPushButton* button);
 bool linesFit(const QPlainTextEdit* box, int lines);
 // True when a line of text fits the entry box's height.
 bool entryTextFits(const QLineEdit* box);
+
+}  // namespace wyrdling

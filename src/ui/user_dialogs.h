@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace wyrdling {
+
 enum class MessageIcon { None, Exclamation };
 enum class SaveAnswer { Yes, No, Cancel };
 
@@ -27,3 +29,5 @@ public:
   // OK only.
   virtual void showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) = 0;
 };
+
+}  // namespace wyrdling

@@ -20,9 +20,11 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "namefile/name_file.h"
 #include "program_windows.h"
 #include "support/qt_printing.h"
+#include "wyrdling/name_file.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -228,3 +230,5 @@ TEST_P(FitTest, BundledPartsShowWholeInTheLists) {
 INSTANTIATE_TEST_SUITE_P(DefaultFontSizes, FitTest, testing::Values(9.0, 10.0, 11.0, 12.0, 14.0, 16.0));
 
 }  // namespace
+
+}  // namespace wyrdling

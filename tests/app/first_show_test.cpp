@@ -17,6 +17,8 @@
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Swallows every activation the desktop would give a window of the program.
@@ -111,3 +113,5 @@ TEST_F(FirstShowTest, InformationAndRegisterShowTheirTexts) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

@@ -13,6 +13,8 @@
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
+namespace wyrdling {
+
 namespace {
 
 QWidget* visibleWindow(const QString& name) {
@@ -72,3 +74,5 @@ TEST_F(ProgramEnd, ExitWithoutChangesEndsAtOnceWhateverWindowsAreOpen) {
   delete visibleWindow("frmAbout");
   delete main.data();
 }
+
+}  // namespace wyrdling

@@ -15,6 +15,8 @@
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
 
+namespace wyrdling {
+
 class ProgramWindows {
 public:
   // Loads each window the way start-up and the Help menu do, and shows it; the main window
@@ -41,3 +43,5 @@ private:
   ScriptedStarter starter_;
   std::vector<FormWindow*> windows_;
 };
+
+}  // namespace wyrdling

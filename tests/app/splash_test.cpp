@@ -1,3 +1,5 @@
+// The splash window: its texts and the hidden main window it loads, and the five-second tick that
+// shows the main window in its place.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
 #include "ui/main_window.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -33,6 +37,8 @@ protected:
     delete main.data();
   }
 
+  QString text(const char* label) const { return splash->findChild<QLabel*>(QString::fromLatin1(label))->text(); }
+
   QTemporaryDir programFolder;
   ScriptedDialogs dialogs;
   QPointer<frmSplash> splash;
@@ -44,12 +50,12 @@ protected:
 
 TEST_F(SplashTest, LoadSetsTheTextsAndLoadsTheMainWindowHiddenWithItsDialogInTheRulesFolder) {
   splash->Form_Load();
-  EXPECT_EQ(splash->lblVersion->text(), "Version 3.1.5");
-  EXPECT_EQ(splash->lblProductName->text(), "Wyrdling");
-  EXPECT_EQ(splash->lblPlatform->text(), "95, 98, ME, 2000, XP");
-  EXPECT_FALSE(splash->lblCompany->text().isEmpty());
-  EXPECT_EQ(splash->lblCopyright->text(), QString());
-  EXPECT_EQ(splash->lblWarning->text(),
+  EXPECT_EQ(text("lblVersion"), "Version 3.1.5");
+  EXPECT_EQ(text("lblProductName"), "Wyrdling");
+  EXPECT_EQ(text("lblPlatform"), "95, 98, ME, 2000, XP");
+  EXPECT_FALSE(text("lblCompany").isEmpty());
+  EXPECT_EQ(text("lblCopyright"), QString());
+  EXPECT_EQ(text("lblWarning"),
             "Warning:\r\nThe use of this program is strictly for entertainment purposes only.Should any personal "
             "injury or electronic injury occur while running or attempting to run this program,the author assumes "
             "absolutely no responsibility whatsoever.");
@@ -57,7 +63,7 @@ TEST_F(SplashTest, LoadSetsTheTextsAndLoadsTheMainWindowHiddenWithItsDialogInThe
   EXPECT_EQ(main->CommonDialog1.InitDir, QDir::toNativeSeparators(programFolder.path() + "/Rules/"));
   EXPECT_FALSE(main->isVisible());
   EXPECT_EQ(main->session().output(), QString("\r\n").repeated(20));  // no Rules folder: an empty document
-  EXPECT_EQ(splash->Timer1->isActive(), false);
+  EXPECT_EQ(splash->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive(), false);
 }
 
 TEST_F(SplashTest, TheTickShowsTheMainWindowAndClosesTheSplashWhateverTheUserDoes) {
@@ -79,3 +85,5 @@ TEST_F(SplashTest, TheTickShowsTheMainWindowAndClosesTheSplashWhateverTheUserDoe
 TEST_F(SplashTest, ShowsForFiveSecondsUnlessToldOtherwise) {
   EXPECT_EQ(frmSplash::kShowMilliseconds, 5000);
 }
+
+}  // namespace wyrdling

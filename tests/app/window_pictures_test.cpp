@@ -25,6 +25,8 @@
 #include "ui/background_picture.h"
 #include "ui/main_window.h"
 
+namespace wyrdling {
+
 namespace {
 
 // What the windows need to be built; they must outlive them.
@@ -226,3 +228,5 @@ INSTANTIATE_TEST_SUITE_P(Windows, GrownWindowPictureTest, ::testing::ValuesIn(kW
                          [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace
+
+}  // namespace wyrdling

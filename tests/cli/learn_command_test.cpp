@@ -14,6 +14,8 @@
 #include "namefile/text_encoding.h"
 #include <QTemporaryDir>
 
+namespace wyrdling {
+
 namespace {
 
 QString readText(const QString& path) { return decodeTextFile(readWholeFile(path)); }
@@ -160,3 +162,5 @@ TEST(LearnCommand, WritesIntoADeviceOrPipeNamedByTheOutput) {
   EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 #endif
+
+}  // namespace wyrdling

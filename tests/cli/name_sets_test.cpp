@@ -10,6 +10,8 @@
 
 #include "cli/program_run.h"
 
+namespace wyrdling {
+
 namespace {
 
 class InstalledNames : public testing::Test {
@@ -101,3 +103,5 @@ TEST_F(InstalledNames, ListsEachSetOnceWithItsCountsAndHeaderLine) {
                            "Broken  (cannot be read: Error #62: Input past end of file: missing \"[stop]\" after the last parts)\n"));
   EXPECT_EQ(run(words("--list elves")).status, 2);
 }
+
+}  // namespace wyrdling

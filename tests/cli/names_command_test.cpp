@@ -13,12 +13,14 @@
 #endif
 
 #include "cli/program_run.h"
-#include "common/wyrdling_error.h"
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
 #include "namefile/file_access.h"
-#include "namefile/name_file.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/name_file.h"
+#include "wyrdling/random_source.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -392,3 +394,5 @@ TEST(NamesCommand, HelpAndVersionGoToStandardOutput) {
     EXPECT_TRUE(help.out.contains(QString::fromLatin1(expected))) << expected;
   }
 }
+
+}  // namespace wyrdling

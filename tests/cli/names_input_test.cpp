@@ -26,6 +26,8 @@
 #include "common/file_limits.h"
 #include "support/temporary_folder.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QByteArray kNameFile = "\"h\"\r\n\"[first]\"\r\n\"Ka\"\r\n\"[middle]\"\r\n\"ri\"\r\n\"[last]\"\r\n\"on\"\r\n\"[stop]\"\r\n";
@@ -168,3 +170,5 @@ TEST(NamesInput, AnOutputNameThatIsNotUtf8KeepsItsBytes) {
   ::unlink(oddName.constData());  // a name Qt cannot spell, so the folder's own cleanup would miss it
 }
 #endif
+
+}  // namespace wyrdling

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace wyrdling {
+
 struct ProgramRun {
   int status = -1;
   QString out;
@@ -50,3 +52,5 @@ inline QStringList linesOf(const QString& text) {
   EXPECT_EQ(lines.takeLast(), QString()) << "the output must end with a line feed";
   return lines;
 }
+
+}  // namespace wyrdling

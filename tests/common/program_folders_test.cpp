@@ -1,3 +1,5 @@
+// Where the program works: its Rules folder, a portable copy's own folder or the user's data folder,
+// and the samples a data folder is given once each.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -13,6 +15,8 @@
 
 #include "common/program_folders.h"
 #include "support/temporary_folder.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -186,3 +190,5 @@ TEST_F(ProgramFoldersTest, APortableCopyIsNotSeeded) {
   EXPECT_EQ(seedWorkFolder(folders), QStringList());
   EXPECT_FALSE(QFile::exists(native("data")));
 }
+
+}  // namespace wyrdling

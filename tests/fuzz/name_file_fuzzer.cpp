@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "namefile/name_file.h"
 #include "namefile/record_reader.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/name_file.h"
 
 // Cheaper executions, the same checks: one execution allocates about 15 KB, so a 4 MB quarantine
 // still holds the freed memory of a few hundred executions and catches any use after free within one,
@@ -18,6 +18,7 @@
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=8"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace wyrdling;
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString text = decodeTextFile(bytes);
 

@@ -1,8 +1,11 @@
+// The four length filters: the lengths each accepts, and how clicking their Settings items moves the mark.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
 
-#include "generator/length_filter.h"
+#include "wyrdling/length_filter.h"
+
+namespace wyrdling {
 
 TEST(LengthFilter, AcceptsExactlyTheLengthsOfEachSetting) {
   struct Case {
@@ -36,3 +39,5 @@ TEST(LengthFilter, ClickingTheMarkedItemTurnsFilteringOffAndAnotherMovesTheMark)
   filter = toggledFilter(filter, LengthFilter::Less8);
   EXPECT_EQ(filter, LengthFilter::Less8);
 }
+
+}  // namespace wyrdling

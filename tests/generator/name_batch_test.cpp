@@ -1,3 +1,5 @@
+// Making names: the pick rule at its boundaries, the random source, and a batch of twenty that pass
+// the filter.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -5,9 +7,11 @@
 #include <QSet>
 #include <array>
 
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
 #include "support/scripted_random.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/random_source.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -274,3 +278,5 @@ TEST(NameBatch, ANameLongerThanABatchShowsIsWrittenCutWithAMark) {
     EXPECT_EQ(drawer.name(c.picked, kLongestNameInBatch), c.name);
   }
 }
+
+}  // namespace wyrdling

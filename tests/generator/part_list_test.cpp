@@ -1,3 +1,5 @@
+// Part lists: the sorted order the same on every system, reading past the end, removal, the
+// 32,767-entry limit and lengths in characters.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -9,8 +11,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/wyrdling_error.h"
-#include "generator/part_list.h"
+#include "wyrdling/error.h"
+#include "wyrdling/part_list.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -203,3 +207,5 @@ TEST(PartList, LengthCountsCharactersNotCodeUnits) {
   EXPECT_EQ(partLength("Kä n"), 4);
   EXPECT_EQ(partLength(QString::fromUtf8("a\xF0\x9F\x98\x80")), 2);  // a surrogate pair is one character
 }
+
+}  // namespace wyrdling

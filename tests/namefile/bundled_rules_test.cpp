@@ -8,11 +8,13 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "generator/name_batch.h"
-#include "generator/random_source.h"
 #include "namefile/file_access.h"
-#include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/name_file.h"
+#include "wyrdling/random_source.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -158,3 +160,5 @@ TEST(BundledNameFiles, TheSampleIsShippedWithCommentsThatExplainTheFormat) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

@@ -23,9 +23,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -324,3 +326,5 @@ TEST_F(FileIdentityTest, ADeviceOrFifoIsWrittenIntoAndAnyOtherKindRefused) {
     ::close(socketFd);
   }
 }
+
+}  // namespace wyrdling

@@ -21,13 +21,15 @@
 #endif
 
 #include "common/file_limits.h"
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
+#include "wyrdling/error.h"
 #ifndef Q_OS_WIN
 #include "namefile/local_path.h"
 #endif
-#include "namefile/name_file.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/name_file.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -186,3 +188,5 @@ TEST(HostileInput, FileNamesKeepEveryByteThroughTheirText) {
   EXPECT_EQ(pathFromLocalBytes("/tmp/\xC3\xA9.nam"), QString::fromUtf8("/tmp/é.nam"));
 }
 #endif
+
+}  // namespace wyrdling

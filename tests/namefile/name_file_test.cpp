@@ -1,3 +1,5 @@
+// Name files byte for byte: the worked example, both marker sets, the escaped form, hand-made files,
+// headers over rounds of saving, and a file that ends before "[stop]".
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -5,10 +7,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "common/wyrdling_error.h"
-#include "namefile/name_file.h"
 #include "namefile/text_encoding.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -284,3 +288,5 @@ TEST(NameFileBytes, RecordsAfterStopComeBackOnlyToWhoAsksForThem) {
     EXPECT_EQ(nameFileBytes(withThem), nameFileBytes(plain));
   }
 }
+
+}  // namespace wyrdling

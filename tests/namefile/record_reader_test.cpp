@@ -1,3 +1,4 @@
+// Reading records: quoted and bare texts, and the escaped form one text a line.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -7,6 +8,8 @@
 
 #include "namefile/escaped_records.h"
 #include "namefile/record_reader.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -76,3 +79,5 @@ TEST(RecordReader, ReadsTheEscapedFormOneTextALineOnlyWhenNoOtherQuoteFollowsIts
   EXPECT_TRUE(reader.next()->literal);
   EXPECT_FALSE(reader.next()->literal);
 }
+
+}  // namespace wyrdling

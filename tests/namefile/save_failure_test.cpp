@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/wyrdling_error.h"
-#include "namefile/name_file.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -68,3 +70,5 @@ TEST(SaveFailure, ASaveThatCannotWriteEveryByteFailsAsDiskFullLeavingTheEarlierF
         << "no temporary file is left";
   }
 }
+
+}  // namespace wyrdling

@@ -1,9 +1,13 @@
+// The text files' encodings: byte-order marks and UTF-8 read, windows-1252 or UTF-8 written, and a
+// text no encoding holds refused.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
 
-#include "common/wyrdling_error.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 TEST(TextEncoding, ReadsMarkedUtf8AndUtf16UnmarkedUtf8AndElseWindows1252AndCanWriteItAgain) {
   struct Case {
@@ -65,3 +69,5 @@ TEST(TextEncoding, ALoneSurrogateIsRefusedRatherThanWrittenAsSomethingElse) {
     EXPECT_EQ(error.number(), 1004);
   }
 }
+
+}  // namespace wyrdling

@@ -1,3 +1,5 @@
+// windows-1252: one byte per character both ways, "?" for what it cannot hold, and the table held equal
+// to the system's converter.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -10,6 +12,8 @@
 #endif
 
 #include "namefile/windows1252.h"
+
+namespace wyrdling {
 
 TEST(Windows1252, OneBytePerCharacterBothWays) {
   const QByteArray bytes("A\x80\xE9\x9F\x00\x81 ", 7);
@@ -88,3 +92,5 @@ TEST(Windows1252, AgreesWithTheSystemConverterOnEveryByteAndCharacter) {
   }
   EXPECT_EQ(held, 256);
 }
+
+}  // namespace wyrdling

@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "support/temporary_folder.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -76,3 +78,5 @@ TEST(WindowsSave, ASaveReplacesTheFileWholeAndKeepsItsAttributes) {
 TEST(WindowsSave, TheNullDeviceIsWrittenIntoNotReplaced) {
   EXPECT_EQ(saveNumber(QStringLiteral("NUL"), kLater), 0);
 }
+
+}  // namespace wyrdling

@@ -8,6 +8,8 @@
 
 #include "support/qt_printing.h"
 
+namespace wyrdling {
+
 namespace {
 
 struct EmbeddedPicture {
@@ -78,3 +80,5 @@ TEST(WindowIcon, HasAtMostSixteenColours) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

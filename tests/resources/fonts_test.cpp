@@ -8,6 +8,8 @@
 #include "fonts.h"
 #include "support/qt_printing.h"
 
+namespace wyrdling {
+
 namespace {
 
 struct NamedFont {
@@ -52,3 +54,5 @@ TEST(BundledFonts, AFolderOfFacesAddsTheirFamiliesAndAMissingOneNothing) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

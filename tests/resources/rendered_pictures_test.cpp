@@ -14,6 +14,8 @@
 
 #include "support/qt_printing.h"
 
+namespace wyrdling {
+
 namespace {
 
 // A pixel matches when no channel (alpha included) is more than this many steps of 255 away: far
@@ -122,3 +124,5 @@ TEST(PictureComparison, ToleratesRoundingButNotAChangedDrawing) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

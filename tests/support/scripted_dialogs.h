@@ -8,6 +8,8 @@
 
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 class ScriptedDialogs : public UserDialogs {
 public:
   struct Message {
@@ -67,3 +69,5 @@ private:
     return choice;
   }
 };
+
+}  // namespace wyrdling

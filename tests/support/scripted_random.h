@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace wyrdling {
+
 class ScriptedRandom {
 public:
   explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
@@ -27,3 +29,5 @@ private:
   int reseeds_ = 0;
   std::size_t draws_ = 0;
 };
+
+}  // namespace wyrdling

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+namespace wyrdling {
+
 inline QByteArray fileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -14,3 +16,5 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
+
+}  // namespace wyrdling

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language));
   QApplication app(argc, argv);
   if (!language.isEmpty() &&
-      installTranslations(app, QLocale(language), {QString::fromUtf8(WYRDLING_TRANSLATIONS_DIR)}) != language) {
+      wyrdling::installTranslations(app, QLocale(language), {QString::fromUtf8(WYRDLING_TRANSLATIONS_DIR)}) != language) {
     std::fprintf(stderr, "no translation into %s in %s\n", qPrintable(language), WYRDLING_TRANSLATIONS_DIR);
     return 1;
   }

@@ -9,6 +9,8 @@
 
 #include "support/qt_printing.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QString kAbout = QStringLiteral(":/pictures/about.png");
@@ -86,3 +88,5 @@ TEST(BackgroundPicture, ABetweenSizeIsScaledFromTheLargerRenditionAndCoversTheWi
 }
 
 }  // namespace
+
+}  // namespace wyrdling

@@ -1,9 +1,12 @@
+// The error report: its twelve lines, and the message box that shows it.
 #include <gtest/gtest.h>
 
-#include "common/wyrdling_error.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
 #include "ui/error_report.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 TEST(ErrorReport, ComposesTwelveLinesJoinedByCarriageReturnsOnly) {
   struct Case {
@@ -32,14 +35,15 @@ TEST(ErrorReport, ComposesTwelveLinesJoinedByCarriageReturnsOnly) {
   }
 }
 
-TEST(ErrorReport, ShowsTheReportAndKeepsOnlyTheLastOne) {
+TEST(ErrorReport, ShowsEachReportOfItsOwnErrorAndHandler) {
   ScriptedDialogs dialogs;
-  basErrors::ReportError(WyrdlingError(53, "File not found"), "mnuFileOpen", dialogs, nullptr);
-  basErrors::ReportError(WyrdlingError(61, "Disk full"), "mnuFileSave", dialogs, nullptr);
+  basErrors::ReportError(WyrdlingError(ErrorNumber::FileNotFound), "mnuFileOpen", dialogs, nullptr);
+  basErrors::ReportError(WyrdlingError(ErrorNumber::DiskFull), "mnuFileSave", dialogs, nullptr);
   ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[1].title, "Hey !! That wasn't supposed to happen !!");
   EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Exclamation);
-  EXPECT_EQ(dialogs.messages[1].text, basErrors::ErrorMessage);
-  EXPECT_TRUE(basErrors::ErrorMessage.contains("\rmnuFileSave\r"));
-  EXPECT_FALSE(basErrors::ErrorMessage.contains("mnuFileOpen"));
+  EXPECT_EQ(dialogs.messages[0].text, basErrors::composeReport(53, "File not found", "mnuFileOpen"));
+  EXPECT_EQ(dialogs.messages[1].text, basErrors::composeReport(61, "Disk full", "mnuFileSave"));
 }
+
+}  // namespace wyrdling

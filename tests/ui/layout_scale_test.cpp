@@ -5,6 +5,8 @@
 
 #include "support/qt_printing.h"
 
+namespace wyrdling {
+
 namespace {
 
 TEST(LayoutScale, FollowsTheDesktopFontAboveNinePoints) {
@@ -73,3 +75,5 @@ TEST(LayoutScale, NamedFacesGrowWithTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

@@ -1,8 +1,12 @@
+// Editing the lists in the main window: Enter adds at the sorted place, a click asks before removing,
+// a full list says so.
 #include <QAbstractItemModel>
 
 #include "ui/entry_box.h"
 #include "ui/part_list_box.h"
 #include "ui/main_window_fixture.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -86,3 +90,5 @@ TEST_F(MainWindowTest, AFullListSaysSoAndKeepsTheTypedText) {
   EXPECT_EQ(control<EntryBox>("txtFirst")->text(), "Zed");
   EXPECT_EQ(control<PartListBox>("lstFirst")->model()->rowCount(), PartList::kMaxEntries);
 }
+
+}  // namespace wyrdling

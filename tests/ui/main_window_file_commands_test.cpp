@@ -5,6 +5,8 @@
 #include "support/temporary_folder.h"
 #include "ui/main_window_fixture.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QByteArray kSmallFile = "\"A header\"\r\n\"[first]\"\r\n\"Ka\"\r\n\"[middle]\"\r\n\"ri\"\r\n\"[last]\"\r\n\"on\"\r\n\"[stop]\"\r\n";
@@ -176,3 +178,5 @@ TEST_F(FileCommandsTest, FinishingStartUpTellsWhatFailedThenOpensTheFileGivenOnT
   window->finishStartup();  // once only
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
+
+}  // namespace wyrdling

@@ -18,6 +18,8 @@
 #include "ui/part_list_box.h"
 #include "ui/text_box.h"
 
+namespace wyrdling {
+
 class MainWindowTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -53,3 +55,5 @@ protected:
   QPointer<frmWyrdling> window;
   int endings = 0;
 };
+
+}  // namespace wyrdling

@@ -1,8 +1,11 @@
+// Generate Names and the Settings items in the main window, and Exit.
 #include <QAction>
 #include <QPushButton>
 
 #include "ui/text_box.h"
 #include "ui/main_window_fixture.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -82,3 +85,5 @@ TEST_F(MainWindowTest, ExitWithoutChangesEndsTheProgramWithoutAsking) {
   EXPECT_TRUE(dialogs.questions.isEmpty());
   EXPECT_TRUE(dialogs.messages.empty());
 }
+
+}  // namespace wyrdling

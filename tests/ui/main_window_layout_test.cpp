@@ -1,3 +1,4 @@
+// The main window's layout: controls, tab order, menus and their keys, and the set-up each activation runs.
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QSignalSpy>
 
 #include "ui/main_window_fixture.h"
+
+namespace wyrdling {
 
 TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThemAndTabRunsInItsOrder) {
   struct Control {
@@ -142,3 +145,5 @@ TEST_F(MainWindowTest, ActivationRunsAfterAnotherProgramWindowButNotAfterADialog
   EXPECT_EQ(control<EntryBox>("txtFirst")->text(), QString());
   other->close();
 }
+
+}  // namespace wyrdling

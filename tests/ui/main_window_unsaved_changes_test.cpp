@@ -6,6 +6,8 @@
 #include "support/temporary_folder.h"
 #include "ui/main_window_fixture.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QByteArray kMine = "\"Mine\r\n\"\r\n\"[first]\"\r\n\"Ka\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
@@ -177,3 +179,5 @@ TEST_F(UnsavedChangesTest, SavingLoadingOrANewDocumentLeaveNoChangesToAskAbout) 
   }
   EXPECT_TRUE(dialogs.messages.empty());
 }
+
+}  // namespace wyrdling

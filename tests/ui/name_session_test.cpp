@@ -14,9 +14,11 @@
 #include <unistd.h>
 #endif
 
-#include "common/wyrdling_error.h"
 #include "support/temporary_folder.h"
 #include "ui/name_session.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -396,3 +398,5 @@ TEST_F(NameSessionTest, AShortBatchIsAnnounced) {
   EXPECT_EQ(announced, std::vector<BatchOutcome>{BatchOutcome::Unattainable});
   EXPECT_EQ(session.output(), QString());
 }
+
+}  // namespace wyrdling

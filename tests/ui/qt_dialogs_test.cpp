@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/wyrdling_error.h"
 #include "support/qt_printing.h"
 #include "ui/common_dialog.h"
 #include "ui/qt_user_dialogs.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -155,3 +157,5 @@ TEST(QtDialogs, SaveAsAddsTheNameFileExtensionToANameTypedWithoutOneAndAsksAbout
     }
   }
 }
+
+}  // namespace wyrdling

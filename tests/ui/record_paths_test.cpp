@@ -1,3 +1,4 @@
+// The paths the last-file record keeps: relative inside the work folder, absolute elsewhere, and back.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -5,6 +6,8 @@
 #include <QDir>
 
 #include "ui/record_paths.h"
+
+namespace wyrdling {
 
 TEST(RecordPaths, InsideTheWorkFolderRelativeElsewhereAbsoluteAndBackToTheSameFile) {
   // Native separators: the table is written with "/" and turned into the system's own.
@@ -55,3 +58,5 @@ TEST(RecordPaths, AProgramAtADrivesRootRecordsWithoutALeadingSeparator) {
   EXPECT_FALSE(isAbsoluteRecord("Rules\\Elves.nam"));
   EXPECT_EQ(pathOfRecord("C:\\", "Rules\\Elves.nam"), "C:\\Rules\\Elves.nam");
 }
+
+}  // namespace wyrdling

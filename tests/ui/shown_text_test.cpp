@@ -5,6 +5,8 @@
 
 #include "ui/shown_text.h"
 
+namespace wyrdling {
+
 namespace {
 
 QString xs(qsizetype count) { return QString(count, QLatin1Char('x')); }
@@ -42,3 +44,5 @@ TEST(ShownText, OnlyTooLongLinesAndTextsAreCut) {
   EXPECT_EQ(shownLine(xs(kLongestShownLine)), xs(kLongestShownLine));
   EXPECT_EQ(shownLine(xs(kLongestShownLine + 1)), xs(kLongestShownLine) + kCutMark);
 }
+
+}  // namespace wyrdling

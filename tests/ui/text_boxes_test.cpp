@@ -14,6 +14,8 @@
 #include "ui/shown_text.h"
 #include "ui/text_box.h"
 
+namespace wyrdling {
+
 TEST(TextBoxes, TheHeaderBoxKeepsNoBreakSpacesAndCrLfLineEnds) {
   TextBox box;
   const QString text = QString::fromUtf8("Names\u00A0of\r\n\r\nthe  Elves\u00A0");
@@ -58,3 +60,5 @@ TEST(TextBoxes, AHugeTextIsShownCutAndReadOnlyWhileTheWholeTextIsKept) {
   EXPECT_EQ(box.crLfText(), "Short");
   EXPECT_EQ(edits.count(), 0);
 }
+
+}  // namespace wyrdling

@@ -11,6 +11,8 @@
 #include "common/program_info.h"
 #include "fonts.h"
 
+namespace wyrdling {
+
 frmAbout::frmAbout(UserDialogs& dialogs, ProgramStarter& starter)
     : FormWindow(QStringLiteral("frmAbout"), QSize(5730, 3555), QStringLiteral(":/pictures/about.png"), nullptr,
                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,3 +60,5 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
       FormWindow::keyPressEvent(event);
   }
 }
+
+}  // namespace wyrdling

@@ -3,9 +3,12 @@
 
 #include "ui/form_window.h"
 
-class ProgramStarter;
 class QLabel;
 class QPushButton;
+
+namespace wyrdling {
+
+class ProgramStarter;
 class UserDialogs;
 
 class frmAbout : public FormWindow {
@@ -34,3 +37,5 @@ private:
   QLabel* lblDescription;
   QLabel* lblWarning;
 };
+
+}  // namespace wyrdling

@@ -8,6 +8,8 @@
 #include "ui/form_window.h"
 #include "ui/text_fit.h"
 
+namespace wyrdling {
+
 QLabel* addLabel(FormWindow& window, const QString& objectName, int left, int top, int width, int height) {
   auto* label = new QLabel(window.clientArea());
   label->setObjectName(objectName);
@@ -37,3 +39,5 @@ bool textsFit(const QList<QLabel*>& labels, const QList<QPushButton*>& buttons) 
   return std::all_of(labels.begin(), labels.end(), labelTextFits) &&
          std::all_of(buttons.begin(), buttons.end(), buttonCaptionFits);
 }
+
+}  // namespace wyrdling

@@ -4,9 +4,12 @@
 #include <QList>
 #include <QString>
 
-class FormWindow;
 class QLabel;
 class QPushButton;
+
+namespace wyrdling {
+
+class FormWindow;
 
 // A transparent label with white, left-aligned, word-wrapped plain text; geometry in twips.
 QLabel* addLabel(FormWindow& window, const QString& objectName, int left, int top, int width, int height);
@@ -15,3 +18,5 @@ QPushButton* addButton(FormWindow& window, const QString& objectName, const QStr
                        int width, int height);
 // Whether every label shows its whole text and every button its whole caption.
 bool textsFit(const QList<QLabel*>& labels, const QList<QPushButton*>& buttons);
+
+}  // namespace wyrdling

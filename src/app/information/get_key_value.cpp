@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace wyrdling {
+
 namespace {
 
 // Predefined root keys are 32-bit values that Windows sign-extends into a handle.
@@ -95,3 +97,5 @@ bool GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& S
   }
   return true;
 }
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace wyrdling {
+
 // Values larger than this many bytes are not read.
 inline constexpr std::uint32_t kKeyValueBufferSize = 1024;
 
@@ -24,3 +26,5 @@ public:
 // Throws EmptyRegistryValue for a value of zero bytes. The key is opened for reading only, which
 // every user may do, and always closed again.
 bool GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal);
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include "app/information/form_controls.h"
 #include "app/information/information_texts.h"
 
+namespace wyrdling {
+
 frmHelp::frmHelp()
     : FormWindow(QStringLiteral("frmHelp"), QSize(7365, 6645), QStringLiteral(":/pictures/information.png"),
                  nullptr,
@@ -24,3 +26,5 @@ void frmHelp::Form_Activate() {
 }
 
 void frmHelp::OKButton_Click() { close(); }
+
+}  // namespace wyrdling

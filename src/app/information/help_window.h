@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace wyrdling {
+
 class frmHelp : public FormWindow {
   Q_OBJECT
 
@@ -21,3 +23,5 @@ private:
   QLabel* lblHelp;
   QPushButton* OKButton;
 };
+
+}  // namespace wyrdling

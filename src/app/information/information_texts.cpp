@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "common/distributor.h"
 #include "common/program_info.h"
+#include "ui/distributor.h"
+#include "wyrdling/name_batch.h"
+
+namespace wyrdling {
 
 // The context of these texts in the translations.
 class InformationTexts {
@@ -39,7 +42,9 @@ QString helpText() {
       QString(),
       InformationTexts::tr("SETTINGS allows you to select the name length parameters"),
       QString(),
-      InformationTexts::tr("GENERATE NAMES to generate a list of 20 names. If you don't like those names, push it again."),
+      InformationTexts::tr(
+          "GENERATE NAMES to generate a list of %1 names. If you don't like those names, push it again.")
+          .arg(kBatchSize),
       QString(),
       InformationTexts::tr("To add to any list, click on the empty box above the list. (First, Middle, Last)"),
       InformationTexts::tr("After you have typed the data you want to add, hit ENTER on your keyboard."),
@@ -78,3 +83,5 @@ QString registerEmail() {
   return InformationTexts::tr("Comments or questions,") + kLineEnd + InformationTexts::tr("E-mail me at:") +
          kLineEnd + distributor::kSupportEmail;
 }
+
+}  // namespace wyrdling

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace wyrdling {
+
 QString aboutCaption();
 QString aboutDescription();
 
@@ -15,3 +17,5 @@ QString registerAppeal();
 // " To:" and the distributor's five address lines, each on its own line and indented.
 QString registerAddress();
 QString registerEmail();
+
+}  // namespace wyrdling

@@ -4,6 +4,8 @@
 #include "app/information/help_window.h"
 #include "app/information/register_window.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Brings the window to the front, made afresh when it is not open. A closed window deletes itself
@@ -33,3 +35,5 @@ void InformationWindows::openHelp() {
 void InformationWindows::openRegister() {
   openOnce(register_, [] { return new frmRegister(); });
 }
+
+}  // namespace wyrdling

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+namespace wyrdling {
+
 class ProgramStarter;
 class UserDialogs;
 class frmAbout;
@@ -28,3 +30,5 @@ private:
   QPointer<frmHelp> help_;
   QPointer<frmRegister> register_;
 };
+
+}  // namespace wyrdling

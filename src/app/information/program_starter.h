@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace wyrdling {
+
 class ProgramStarter {
 public:
   virtual ~ProgramStarter() = default;
@@ -14,3 +16,5 @@ public:
   // Starts program with arguments, detached and without a shell; false when it could not start.
   virtual bool start(const QString& program, const QStringList& arguments) = 0;
 };
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 
 #include "common/program_info.h"
 
+namespace wyrdling {
+
 // "Version 3.1.5": major, minor and revision number.
 inline QString versionText() {
   return QCoreApplication::translate("ProgramTexts", "Version %1").arg(program_info::versionNumbers());
@@ -21,3 +23,5 @@ inline QString warningText() {
       "this program,"
       "the author assumes absolutely no responsibility whatsoever.");
 }
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include "app/information/form_controls.h"
 #include "app/information/information_texts.h"
 
+namespace wyrdling {
+
 frmRegister::frmRegister()
     : FormWindow(QStringLiteral("frmRegister"), QSize(6030, 3690), QStringLiteral(":/pictures/register.png"),
                  nullptr,
@@ -28,3 +30,5 @@ void frmRegister::Form_Activate() {
 }
 
 void frmRegister::OKButton_Click() { close(); }
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace wyrdling {
+
 class frmRegister : public FormWindow {
   Q_OBJECT
 
@@ -23,3 +25,5 @@ private:
   QLabel* lblEmail;
   QPushButton* OKButton;
 };
+
+}  // namespace wyrdling

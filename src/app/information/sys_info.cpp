@@ -7,6 +7,8 @@
 #include "common/program_info.h"
 #include "ui/user_dialogs.h"
 
+namespace wyrdling {
+
 void StartSysInfo(ProgramStarter& starter, UserDialogs& dialogs, QWidget* messageParent) {
   bool started = false;
   try {
@@ -19,3 +21,5 @@ void StartSysInfo(ProgramStarter& starter, UserDialogs& dialogs, QWidget* messag
                         QCoreApplication::translate("StartSysInfo", "System Information Is Unavailable At This Time"), MessageIcon::None);
   }
 }
+
+}  // namespace wyrdling

@@ -7,6 +7,8 @@
 
 #include "app/information/program_starter.h"
 
+namespace wyrdling {
+
 namespace {
 
 struct DesktopTool {
@@ -36,3 +38,5 @@ bool startSystemInformationTool(ProgramStarter& starter) {
   }
   return false;
 }
+
+}  // namespace wyrdling

@@ -8,6 +8,8 @@
 #include "app/information/get_key_value.h"
 #include "app/information/program_starter.h"
 
+namespace wyrdling {
+
 namespace {
 
 // Starts what a command line names, without a shell. A line that names an existing file is that file
@@ -36,3 +38,5 @@ bool startSystemInformationTool(ProgramStarter& starter) {
   }
   return startCommandLine(starter, commandLine);
 }
+
+}  // namespace wyrdling

@@ -7,6 +7,8 @@
 #include "registry_values.h"
 #include "support/qt_printing.h"
 
+namespace wyrdling {
+
 namespace {
 
 const QString kKey = QStringLiteral("Software\\Wyrdling Tests\\Values");
@@ -79,3 +81,5 @@ TEST(GetKeyValue, ValueOfZeroBytesIsAnError) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

@@ -11,12 +11,14 @@
 #include <QTest>
 #include <tuple>
 
-#include "common/distributor.h"
 #include "app/information/about_window.h"
 #include "scripted_starter.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
+#include "ui/distributor.h"
 #include "ui/form_window.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -429,3 +431,5 @@ TEST_F(InformationWindowsTest, AboutSetsItsTextsOnlyWhenLoaded) {
 }
 
 }  // namespace
+
+}  // namespace wyrdling

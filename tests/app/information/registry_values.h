@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace wyrdling {
+
 class RegistryValues {
 public:
   RegistryValues() = default;
@@ -68,3 +70,5 @@ private:
   };
   std::vector<Made> made_;
 };
+
+}  // namespace wyrdling

@@ -8,6 +8,8 @@
 
 #include "app/information/program_starter.h"
 
+namespace wyrdling {
+
 class ScriptedStarter : public ProgramStarter {
 public:
   struct Start {
@@ -32,3 +34,5 @@ public:
     return !startsFail && !failingPrograms.contains(program);
   }
 };
+
+}  // namespace wyrdling

@@ -15,6 +15,8 @@
 #include "registry_values.h"
 #endif
 
+namespace wyrdling {
+
 namespace {
 
 class StartSysInfoTest : public ::testing::Test {
@@ -176,3 +178,5 @@ TEST_F(DesktopToolTest, NoToolFoundShowsTheMessage) {
 #endif
 
 }  // namespace
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include <array>
 #include <limits>
 
+namespace wyrdling {
+
 enum class LengthFilter { None, Len8_10, Len8_12, Gr8, Less8 };
 
 // An inclusive range of accepted lengths, in characters.
@@ -51,3 +53,5 @@ LengthRange lengthRange(LengthFilter filter);
 
 // Clicking the item of the current filter turns filtering off; clicking another item selects it.
 LengthFilter toggledFilter(LengthFilter current, LengthFilter clicked);
+
+}  // namespace wyrdling

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace wyrdling {
+
 QString lastFileRecordPath(const QString& programFolder);
 
 // The first record, with either kind of path separator turned into the native one, so a record
@@ -12,3 +14,5 @@ QString readLastFileRecord(const QString& programFolder);
 
 // Replaces the record; a failure leaves the earlier record as it was. Throws WyrdlingError.
 void writeLastFileRecord(const QString& programFolder, const QString& relativePath);
+
+}  // namespace wyrdling

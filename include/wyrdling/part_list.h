@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace wyrdling {
+
 // How many entries have each length, in ascending order of length.
 using LengthCounts = std::vector<std::pair<std::int32_t, int>>;
 
@@ -32,7 +34,6 @@ public:
   // The position add() would use, without adding.
   int sortedPosition(const QString& entry) const;
   void removeAt(int position);
-  void clear();
   // Replaces the whole list, sorting once. Throws ErrorNumber::ListFull (and keeps nothing) past kMaxEntries.
   void assign(QStringList entries);
 
@@ -52,3 +53,5 @@ bool partLess(const QString& a, const QString& b);
 
 // Length of a name part as the length filter counts it: characters, a surrogate pair being one.
 std::int32_t partLength(const QString& text);
+
+}  // namespace wyrdling

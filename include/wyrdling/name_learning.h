@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace wyrdling {
+
 // The names of an examples text: one a line, surrounding spaces and blank lines ignored.
 QStringList exampleNames(QStringView text);
 
@@ -40,3 +42,5 @@ struct LearnedLists {
 
 // The three lists, sorted as part lists sort; the same for the same names in any order.
 LearnedLists learnLists(const QStringList& names);
+
+}  // namespace wyrdling

@@ -1,11 +1,13 @@
-#include "cli/name_learning.h"
+#include "wyrdling/name_learning.h"
 
 #include <QHash>
 #include <QMap>
 #include <algorithm>
 #include <vector>
 
-#include "generator/part_list.h"
+#include "wyrdling/part_list.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -123,3 +125,5 @@ LearnedLists learnLists(const QStringList& names) {
   return {weightedEntries(first, names.size()), weightedEntries(middle, names.size()),
           weightedEntries(last, names.size())};
 }
+
+}  // namespace wyrdling

@@ -1,13 +1,15 @@
-#include "namefile/last_file_record.h"
+#include "ui/last_file_record.h"
 
 #include <QDir>
 #include <optional>
 
-#include "common/wyrdling_error.h"
 #include "namefile/file_access.h"
 #include "namefile/record_reader.h"
 #include "namefile/record_writer.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 QString lastFileRecordPath(const QString& programFolder) {
   return programFolder + QDir::separator() + QStringLiteral("wyd.ini");
@@ -26,3 +28,5 @@ QString readLastFileRecord(const QString& programFolder) {
 void writeLastFileRecord(const QString& programFolder, const QString& relativePath) {
   writeFileAtomically(lastFileRecordPath(programFolder), encodeTextFile(recordFileText({{relativePath}})));
 }
+
+}  // namespace wyrdling

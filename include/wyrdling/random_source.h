@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace wyrdling {
+
 class ClockSeededRandom final {
 public:
   ClockSeededRandom() { reseed(); }
@@ -44,3 +46,5 @@ private:
 
   std::uint64_t state_ = 0;
 };
+
+}  // namespace wyrdling

@@ -4,7 +4,9 @@
 #include <QString>
 #include <array>
 
-#include "generator/part_list.h"
+#include "wyrdling/part_list.h"
+
+namespace wyrdling {
 
 enum class NamePart { First, Middle, Last };
 inline constexpr std::array<NamePart, 3> kNameParts = {NamePart::First, NamePart::Middle, NamePart::Last};
@@ -16,3 +18,5 @@ struct NameFile {
   const PartList& list(NamePart part) const { return lists[static_cast<std::size_t>(part)]; }
   PartList& list(NamePart part) { return lists[static_cast<std::size_t>(part)]; }
 };
+
+}  // namespace wyrdling

@@ -6,14 +6,24 @@
 #include <cstdint>
 #include <vector>
 
-#include "generator/length_filter.h"
-#include "generator/part_list.h"
+#include "wyrdling/length_filter.h"
+#include "wyrdling/part_list.h"
+
+namespace wyrdling {
 
 inline constexpr int kBatchSize = 20;
 // A longer name is written into a batch cut, with a mark.
 inline constexpr qsizetype kLongestNameInBatch = 4096;
 // A batch whose filter passes only rare candidates gives up after this many (a fraction of a second).
 inline constexpr long long kDefaultCandidateBudget = 20'000'000;
+// Beyond a batch's few names, each further name may cost this many candidates.
+inline constexpr long long kCandidatesPerName = 1000;
+
+// How many candidates drawing count names may take before it gives up: as many as a batch may for a
+// few names, and kCandidatesPerName per name beyond that.
+inline long long candidateBudget(long long count) {
+  return std::max(kDefaultCandidateBudget, count * kCandidatesPerName);
+}
 
 // The pick rule: position n x r, rounded to nearest with halves to even; position n is the empty part,
 // so the first entry and the empty part are each half as likely as any other entry.
@@ -176,3 +186,5 @@ BatchResult makeBatch(const NameDrawer& drawer, LengthRange range, Random& rando
   if (result.accepted < kBatchSize) result.outcome = BatchOutcome::Short;
   return result;
 }
+
+}  // namespace wyrdling

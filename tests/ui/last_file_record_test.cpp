@@ -1,3 +1,4 @@
+// The last-file record wyd.ini: read with native separators, written as one quoted record.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -5,9 +6,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "common/wyrdling_error.h"
-#include "namefile/last_file_record.h"
 #include "support/temporary_folder.h"
+#include "ui/last_file_record.h"
+#include "wyrdling/error.h"
+
+namespace wyrdling {
 
 TEST(LastFileRecord, ReadsTheFirstRecordQuotedOrNotWithNativeSeparators) {
   QTemporaryDir folder;
@@ -35,3 +38,5 @@ TEST(LastFileRecord, IsWrittenAsOneQuotedRecordAndAMissingOneIsAnError) {
   writeLastFileRecord(folder.path(), "/Rules/Elves.nam");
   EXPECT_EQ(fileBytes(folder.path() + "/wyd.ini"), QByteArray("\"/Rules/Elves.nam\"\r\n"));
 }
+
+}  // namespace wyrdling

@@ -6,9 +6,11 @@
 
 #include <set>
 
-#include "generator/name_batch.h"
 #include "generator/pick_statistics.h"
-#include "generator/random_source.h"
+#include "wyrdling/name_batch.h"
+#include "wyrdling/random_source.h"
+
+namespace wyrdling {
 
 namespace {
 
@@ -106,3 +108,5 @@ TEST(PickStatistics, WideCountsAndBinaryFractionsAreExact) {
     EXPECT_EQ(fraction.ratio(), QString::fromLatin1(c.ratio));
   }
 }
+
+}  // namespace wyrdling

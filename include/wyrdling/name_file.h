@@ -8,8 +8,10 @@
 #include <QStringView>
 #include <optional>
 
-#include "common/wyrdling_error.h"
-#include "namefile/name_file_value.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_file_value.h"
+
+namespace wyrdling {
 
 // A read that failed part-way (end of file before "[stop]", a list past its limit): the error, and
 // what was read up to it, sorted, which the window shows with the error report.
@@ -53,3 +55,5 @@ QByteArray nameFileBytes(const NameFile& file, const QStringList& afterStop = {}
 // Saves the file as writeFileAtomically does: what the file is stays, and a failure leaves an earlier
 // file at path as it was. Throws WyrdlingError.
 void writeNameFile(const QString& path, const NameFile& file, const QStringList& afterStop = {});
+
+}  // namespace wyrdling

@@ -6,6 +6,8 @@
 #include <exception>
 #include <string>
 
+namespace wyrdling {
+
 enum class ErrorNumber : int {
   ListFull = 6,
   OutOfMemory = 7,
@@ -31,15 +33,22 @@ class WyrdlingError : public std::exception {
 public:
   // The description is the standard one, followed by ": detail" when a detail (a file name) is given.
   explicit WyrdlingError(ErrorNumber number, const QString& detail = QString());
-  // For errors whose number and description come from elsewhere, as in the error report's tests.
-  WyrdlingError(int number, const QString& description);
+
+  // The same error told otherwise: for a failure whose description says more than its standard one.
+  WyrdlingError describedAs(const QString& description) const { return WyrdlingError(number_, description); }
 
   int number() const { return number_; }
   const QString& description() const { return description_; }
+  // "Error #number: description", as the programs report it.
+  QString report() const;
   const char* what() const noexcept override { return what_.c_str(); }
 
 private:
+  WyrdlingError(int number, const QString& description);
+
   int number_;
   QString description_;
   std::string what_;
 };
+
+}  // namespace wyrdling

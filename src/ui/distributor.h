@@ -1,16 +1,21 @@
 // The distributor's own values: company, postal address, support e-mail and the thanking line of the
-// help text. Change them here, and only here, when the program is distributed by someone else.
+// help text. Change them here, and the company's name in CMake's WYRDLING_MAKERS (which the packages
+// and resources share), when the program is distributed by someone else.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
+#include "common/program_version.h"
+
+namespace wyrdling {
+
 namespace distributor {
 
-inline const QString kCompanyName = QStringLiteral("Wyrdling Makers");
+inline const QString kCompanyName = QStringLiteral(WYRDLING_MAKERS);
 // Five lines: name, post-office box, town, province and country, postal code.
 inline const QStringList kPostalAddress = {
-    QStringLiteral("Wyrdling Makers"),
+    QStringLiteral(WYRDLING_MAKERS),
     QStringLiteral("P.O. Box 1234"),
     QStringLiteral("Riverton"),
     QStringLiteral("Ontario, Canada"),
@@ -22,3 +27,5 @@ inline const QString kThanksLine =
     QStringLiteral("Special thanks to the storyteller whose invented tongues inspired this program.");
 
 }  // namespace distributor
+
+}  // namespace wyrdling

@@ -1,0 +1,59 @@
+// Drawing names as the library offers it to other programs: as many as asked, within the range,
+// the same for the same seed, and none when no name can pass.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include "wyrdling/name_batch.h"
+#include "wyrdling/names.h"
+
+namespace wyrdling {
+
+namespace {
+
+NameFile fileOf(const QStringList& first, const QStringList& middle, const QStringList& last) {
+  NameFile file;
+  file.list(NamePart::First).assign(first);
+  file.list(NamePart::Middle).assign(middle);
+  file.list(NamePart::Last).assign(last);
+  return file;
+}
+
+QStringList namesWithSeed(const NameFile& file, long long count, std::uint64_t seed, LengthRange range = {}) {
+  ClockSeededRandom random;
+  random.seed(seed);
+  return makeNames(file, count, random, range);
+}
+
+const NameFile kFile = fileOf({"Ka", "Thor", "Ulf"}, {"ri", "gan"}, {"on", "dil", "wen"});
+
+}  // namespace
+
+TEST(MakeNames, TheSameSeedGivesTheSameNamesInTheSameOrder) {
+  const QStringList names = namesWithSeed(kFile, 50, 11);
+  EXPECT_EQ(names.size(), 50);
+  EXPECT_EQ(namesWithSeed(kFile, 50, 11), names);
+  EXPECT_NE(namesWithSeed(kFile, 50, 12), names);
+}
+
+TEST(MakeNames, DrawsAsTheBatchDoesFromTheSameSource) {
+  ClockSeededRandom random;
+  random.seed(3);
+  const QStringList names = makeNames(kFile, 20, random);
+  random.seed(3);
+  const NameDrawer drawer(kFile.list(NamePart::First), kFile.list(NamePart::Middle), kFile.list(NamePart::Last));
+  QStringList drawn;
+  for (int i = 0; i < 20; ++i) drawn << drawer.name(drawer.draw(random));
+  EXPECT_EQ(names, drawn);
+}
+
+TEST(MakeNames, KeepsToTheRangeAndGivesNothingWhenNoNameCanPass) {
+  const LengthRange range{6, 7};
+  const QStringList names = namesWithSeed(kFile, 200, 5, range);
+  ASSERT_EQ(names.size(), 200);
+  for (const QString& name : names) EXPECT_TRUE(range.accepts(name.size())) << name.toStdString();
+  EXPECT_EQ(namesWithSeed(kFile, 10, 5, {20, 30}), QStringList());
+  EXPECT_EQ(namesWithSeed(kFile, 0, 5), QStringList());
+}
+
+}  // namespace wyrdling
