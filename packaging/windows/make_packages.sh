@@ -18,8 +18,9 @@ rm -rf "$out"
 mkdir -p "$stage"
 
 cp "$build/wyrdling/wyrdling.exe" "$build/wyrdling/wyrdling-names.exe" "$stage/"
-# The build's program folder: the bundled name files and the decorative face, which Windows lacks.
-cp -r "$build/wyrdling/Rules" "$build/wyrdling/fonts" "$stage/"
+# The build's program folder: the bundled name files, the decorative face, which Windows lacks, and
+# the translations with Qt's own for the same languages.
+cp -r "$build/wyrdling/Rules" "$build/wyrdling/fonts" "$build/wyrdling/translations" "$stage/"
 
 # The plugins Qt loads for these programs: the Windows platform, its native style, GIF and ICO.
 for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qgif.dll imageformats/qico.dll; do

@@ -34,6 +34,16 @@ check_names() {
   echo "wyrdling-names in $1 made $(printf '%s' "$names" | tr '\n' ' ')"
 }
 
+# The command line in a folder ($1) speaks the language the desktop's locale ($2) names: its help
+# begins with $3, from the catalogues the folder carries.
+check_language() {
+  local help first
+  help=$(LANG=$2 wine "$1\\wyrdling-names.exe" --help | tr -d '\r') || fail "wyrdling-names --help failed in $1"
+  first=${help%%$'\n'*}
+  [ "$first" = "$3" ] || fail "wyrdling-names in $1 with LANG=$2 began its help with: $first"
+  echo "wyrdling-names in $1 speaks $2: $first"
+}
+
 # The program in a folder ($1, a Windows path) comes up with its main window titled with a name file.
 check_window() {
   wine "$1\\wyrdling.exe" >"$work/window.log" 2>&1 &
@@ -52,6 +62,7 @@ unzip -q "$zip" -d "$work/unzipped"
 portable=$(winepath -w "$(ls -d "$work"/unzipped/wyrdling-*)" | tr -d '\r')
 check_names "$portable"
 check_window "$portable"
+check_language "$portable" de_DE.UTF-8 "Aufruf: wyrdling-names [Optionen] FILE.nam"
 [ -f "$(winepath -u "$portable\\wyd.ini")" ] || fail "the portable copy kept no wyd.ini beside itself"
 
 # The installer: Program Files for every user, each user's files in their own data folder.
@@ -62,6 +73,7 @@ program_files=$(winepath -u 'C:\Program Files\Wyrdling')
 [ -f "$program_files/wyrdling.exe" ] || fail "the installer put no wyrdling.exe in Program Files"
 check_names 'C:\Program Files\Wyrdling'
 check_window 'C:\Program Files\Wyrdling'
+check_language 'C:\Program Files\Wyrdling' fr_FR.UTF-8 "Utilisation : wyrdling-names [options] FILE.nam"
 appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")
 [ -f "$appdata/Wyrdling/Rules/Elves.nam" ] || fail "the installed program did not fill the user's data folder"
 [ ! -e "$program_files/wyd.ini" ] || fail "the installed program wrote into Program Files"
