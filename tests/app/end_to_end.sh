@@ -4,6 +4,7 @@
 # last file used. It waits for each step with a generous limit rather than a fixed time, so a slow
 # or busy machine passes as well.
 set -euo pipefail
+source "$(dirname "$0")/program_windows.sh"
 
 # Runs inside the virtual display: starts the program in folder $1 and watches its windows.
 watch_program() {
@@ -12,26 +13,8 @@ watch_program() {
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-  # Waits up to 60 seconds for a visible window of the program titled like $1.
-  wait_for_window() {
-    local tries=600 id
-    while ((tries-- > 0)); do
-      if ! kill -0 "$pid" 2>/dev/null; then
-        echo "the program ended by itself instead of staying up:"
-        cat "$folder/output.log"
-        return 1
-      fi
-      for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-        [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $1 ]] && return 0
-      done
-      sleep 0.1
-    done
-    echo "no window titled like '$1' appeared"
-    return 1
-  }
-
   # The main window is titled with the file it loaded; the splash has closed by then.
-  wait_for_window '^Wyrdling : '
+  wait_for_window '^Wyrdling : ' >/dev/null
   sleep 1
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "the program ended after showing its main window:"

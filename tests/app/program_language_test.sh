@@ -4,6 +4,7 @@
 # access keys, has its translated title. Arguments: the program folder, a locale (de_DE.UTF-8), the
 # keys (alt+h i) and the title expected.
 set -euo pipefail
+source "$(dirname "$0")/program_windows.sh"
 
 # Runs inside the virtual display: starts the program in folder $1, then asks for its Information
 # window with the keys $2.
@@ -12,30 +13,6 @@ watch_program() {
   "$folder/wyrdling" >"$folder/output.log" 2>&1 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-  # Waits up to 60 seconds for a visible window of the program titled exactly $1; prints its id.
-  wait_for_window() {
-    local tries=600 id
-    while ((tries-- > 0)); do
-      if ! kill -0 "$pid" 2>/dev/null; then
-        echo "the program ended by itself:" >&2
-        cat "$folder/output.log" >&2
-        return 1
-      fi
-      for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-        if [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ $1 ]]; then
-          echo "$id"
-          return 0
-        fi
-      done
-      sleep 0.1
-    done
-    echo "no window titled like '$1' appeared; the program's windows:" >&2
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-      echo "  $(xdotool getwindowname "$id" 2>/dev/null)" >&2
-    done
-    return 1
-  }
 
   local main
   main=$(wait_for_window '^Wyrdling : ')
