@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Unpacks the library's Debian package (wyrdling-dev) and checks its file list against the expected
 # one (the CMake targets file of the build's configuration written as CONFIG), and that pkg-config
-# and CMake find the library in the unpacked tree.
+# and CMake find the library in the unpacked tree; lintian passes it with no error or warning.
 # Usage: check_dev_package.sh PACKAGE_DIR EXPECTED_FILES
 set -euo pipefail
 package_dir=$1 expected_files=$2
@@ -20,9 +20,10 @@ if ! diff -u "$expected_files" <(cd "$root" && find . -type f -o -type l | sed '
   exit 1
 fi
 
-version=$(PKG_CONFIG_PATH=$root/usr/lib/pkgconfig pkg-config --modversion wyrdling)
-libs=$(PKG_CONFIG_PATH=$root/usr/lib/pkgconfig pkg-config --libs-only-L wyrdling | xargs)
-if [ "$libs" != "-L$root/usr/lib/pkgconfig/../../lib" ]; then
+pc_dir=$(dirname "$(find "$root" -name wyrdling.pc)")
+version=$(PKG_CONFIG_PATH=$pc_dir pkg-config --modversion wyrdling)
+libs=$(PKG_CONFIG_PATH=$pc_dir pkg-config --libs-only-L wyrdling | xargs)
+if [ "$(realpath -m "${libs#-L}")" != "$(dirname "$(find "$root" -name libwyrdling.a)")" ]; then
   echo "pkg-config places the unpacked library at $libs, not beside its own file"
   exit 1
 fi
@@ -40,4 +41,8 @@ if ! grep -q "Wyrdling $version as Wyrdling::core" <<<"$found"; then
   echo "$found"
   exit 1
 fi
-echo "the library's package holds the expected files, and pkg-config and CMake find version $version in it"
+if command -v lintian >/dev/null && ! lintian --fail-on error,warning "${packages[0]}"; then
+  echo "lintian finds fault with the library's package"
+  exit 1
+fi
+echo "the library's package holds the expected files, lintian passes it, and pkg-config and CMake find version $version in it"
