@@ -7,6 +7,7 @@
 #include <QSet>
 #include <array>
 
+#include "support/part_lists.h"
 #include "support/scripted_random.h"
 #include "wyrdling/name_batch.h"
 #include "wyrdling/random_source.h"
@@ -14,12 +15,6 @@
 namespace wyrdling {
 
 namespace {
-
-PartList listOf(const QStringList& entries) {
-  PartList list;
-  list.assign(entries);
-  return list;
-}
 
 QStringList linesOf(const QString& text) {
   QStringList lines = text.split(QStringLiteral("\r\n"));

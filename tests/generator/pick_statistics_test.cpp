@@ -7,20 +7,11 @@
 #include <set>
 
 #include "generator/pick_statistics.h"
+#include "support/part_lists.h"
 #include "wyrdling/name_batch.h"
 #include "wyrdling/random_source.h"
 
 namespace wyrdling {
-
-namespace {
-
-PartList listOf(const QStringList& entries) {
-  PartList list;
-  list.assign(entries);
-  return list;
-}
-
-}  // namespace
 
 TEST(PickStatistics, TheRandomSourceGivesWholeMultiplesOfTwoToTheMinus24) {
   ClockSeededRandom random;
