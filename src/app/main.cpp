@@ -43,27 +43,30 @@ bool answeredWithoutWindows(int argc, char* argv[]) {
   Q_UNUSED(argv);
   return false;
 #else
-  // In the user's language, for which an application object is needed; it ends before the windows'.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser commandLine;
+  describeCommandLine(commandLine);
+  commandLine.parse(arguments);
+  if (!commandLine.isSet(QStringLiteral("help"))) {
+    if (!commandLine.isSet(QStringLiteral("version"))) return false;
+    writeWhole(stdout, (program_info::kTitle + QLatin1Char(' ') + program_info::versionNumbers() + QLatin1Char('\n'))
+                           .toUtf8());
+    return true;
+  }
+
+  // The help in the user's language, for which an application object is needed; it ends before the
+  // windows' would begin. Only the help pays for it, not every start.
   std::optional<QCoreApplication> translating;
   if (userMayReadTranslation()) {
     translating.emplace(argc, argv);
     installTranslationsForUser(*translating);
   }
-  QCommandLineParser commandLine;
-  describeCommandLine(commandLine);
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  commandLine.parse(arguments);
-  if (commandLine.isSet(QStringLiteral("help"))) {
-    writeWhole(stdout, helpTextOf(commandLine, QStringLiteral("wyrdling")).toUtf8());
-    return true;
-  }
-  if (commandLine.isSet(QStringLiteral("version"))) {
-    writeWhole(stdout, (program_info::kTitle + QLatin1Char(' ') + program_info::versionNumbers() + QLatin1Char('\n'))
-                           .toUtf8());
-    return true;
-  }
-  return false;
+  QCommandLineParser translated;
+  describeCommandLine(translated);
+  translated.parse(arguments);
+  writeWhole(stdout, helpTextOf(translated, QStringLiteral("wyrdling")).toUtf8());
+  return true;
 #endif
 }
 
