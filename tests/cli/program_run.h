@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,22 +20,47 @@ struct ProgramRun {
   QByteArray outBytes;
 };
 
-// Runs a program with the arguments, giving it `input` on standard input and `extra` in its
-// environment. Every run learns with the same date, so learned files can be compared byte for byte.
-inline ProgramRun runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {},
-                             const QProcessEnvironment& extra = {}) {
+struct FinishedProcess {
+  bool normalExit = false;
+  int exitCode = -1;
+  QString problem;
+  QByteArray out;
+  QString err;
+};
+
+inline FinishedProcess runOnce(const QString& program, const QStringList& arguments, const QByteArray& input,
+                               const QProcessEnvironment& environment) {
   QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("86400"));
-  environment.insert(extra);
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
   process.write(input);
   process.closeWriteChannel();
   const bool finished = process.waitForFinished(120000);
-  EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit) << "the program crashed or hung";
-  const QByteArray out = process.readAllStandardOutput();
-  return {process.exitCode(), QString::fromUtf8(out), QString::fromUtf8(process.readAllStandardError()), out};
+  return {finished && process.exitStatus() == QProcess::NormalExit, process.exitCode(), process.errorString(),
+          process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs a program with the arguments, giving it `input` on standard input and `extra` in its
+// environment. Every run learns with the same date, so learned files can be compared byte for byte.
+inline ProgramRun runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+                             const QProcessEnvironment& extra = {}) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("86400"));
+  environment.insert(extra);
+  FinishedProcess run = runOnce(program, arguments, input, environment);
+#ifdef Q_OS_WIN
+  // Under Wine, busy with many tests at once, a new process now and then dies as it starts, before
+  // it writes a byte. One more start tells that apart from a crash of the program itself, which
+  // the same input would repeat.
+  if (!run.normalExit && run.out.isEmpty() && run.err.isEmpty()) {
+    std::printf("the program died as it started (exit code %#x); starting it once more\n",
+                static_cast<unsigned>(run.exitCode));
+    run = runOnce(program, arguments, input, environment);
+  }
+#endif
+  EXPECT_TRUE(run.normalExit) << "the program crashed or hung: " << run.problem.toStdString() << ", exit code "
+                              << run.exitCode << ", standard error: " << run.err.toStdString();
+  return {run.exitCode, QString::fromUtf8(run.out), run.err, run.out};
 }
 
 inline ProgramRun runNames(const QStringList& arguments, const QByteArray& input = {}) {
