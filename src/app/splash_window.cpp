@@ -7,7 +7,7 @@
 
 #include "app/information/form_controls.h"
 #include "app/information/program_texts.h"
-#include "common/program_info.h"
+#include "programs/program_info.h"
 #include "fonts.h"
 #include "ui/distributor.h"
 #include "ui/main_window.h"

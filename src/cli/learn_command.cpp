@@ -8,7 +8,7 @@
 #include "cli/join_filter.h"
 #include "cli/messages.h"
 #include "cli/names_options.h"
-#include "common/standard_output.h"
+#include "programs/standard_output.h"
 #include "namefile/file_access.h"
 #include "namefile/text_encoding.h"
 #include "wyrdling/error.h"

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "common/standard_output.h"
+#include "programs/standard_output.h"
 
 namespace wyrdling {
 

@@ -5,7 +5,7 @@
 
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
-#include "common/standard_output.h"
+#include "programs/standard_output.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_file.h"
 

@@ -7,8 +7,8 @@
 #include "cli/messages.h"
 #include "cli/names_command.h"
 #include "cli/names_options.h"
-#include "common/program_info.h"
-#include "common/standard_output.h"
+#include "programs/program_info.h"
+#include "programs/standard_output.h"
 #include "translation/program_translations.h"
 #include "wyrdling/error.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/program_folders.h"
+#include "programs/program_folders.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "common/count_text.h"
-#include "common/standard_output.h"
+#include "programs/standard_output.h"
 
 namespace wyrdling {
 

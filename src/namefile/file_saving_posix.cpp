@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -16,7 +17,6 @@
 #include <unistd.h>
 
 #include "common/file_limits.h"
-#include "common/program_folders.h"
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
 #include "wyrdling/error.h"
@@ -207,15 +207,15 @@ bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, co
 
 void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier, const QString& path,
                     const QByteArray& bytes) {
-  // The earlier content is kept beside the file where its folder may be written, else in the
-  // per-user data folder, else in the temporary folder.
+  // The earlier content is kept beside the file where its folder may be written, else in the running
+  // program's per-user data folder, else in the temporary folder.
   std::optional<ScratchFile> spare;
   const auto makeSpareIn = [&](const QByteArray& folder) {
     spare.emplace(folder, nameOf(target), "earlier", 0600);
     return spare->fd() >= 0;
   };
   const auto dataFolder = [] {
-    const QString folder = userDataFolder();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
     return localBytesOfPath(folder);
   };

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/program_version.h"
+#include "programs/program_version.h"
 
 namespace wyrdling {
 

@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "common/count_text.h"
-#include "common/program_info.h"
+#include "programs/program_info.h"
 #include "ui/entry_box.h"
 #include "ui/length_filter_texts.h"
 #include "ui/part_list_box.h"

@@ -2,7 +2,7 @@
 // about unsaved changes: the window asks the user, the session applies the commands' rules.
 #include <new>
 
-#include "common/program_info.h"
+#include "programs/program_info.h"
 #include "ui/entry_box.h"
 #include "ui/error_report.h"
 #include "ui/main_window.h"

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "common/program_folders.h"
-#include "common/program_info.h"
+#include "programs/program_folders.h"
+#include "programs/program_info.h"
 #include "ui/last_file_record.h"
 #include "ui/record_paths.h"
 #include "wyrdling/error.h"

@@ -8,7 +8,7 @@
 #include "app/information/information_texts.h"
 #include "app/information/program_texts.h"
 #include "app/information/sys_info.h"
-#include "common/program_info.h"
+#include "programs/program_info.h"
 #include "fonts.h"
 
 namespace wyrdling {

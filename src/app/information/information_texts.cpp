@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "common/program_info.h"
+#include "programs/program_info.h"
 #include "ui/distributor.h"
 #include "wyrdling/name_batch.h"
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "common/program_info.h"
+#include "programs/program_info.h"
 
 namespace wyrdling {
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/information/system_information_tool.h"
-#include "common/program_info.h"
+#include "programs/program_info.h"
 #include "ui/user_dialogs.h"
 
 namespace wyrdling {

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "common/program_version.h"
+#include "programs/program_version.h"
 
 namespace wyrdling {
 

@@ -1,4 +1,4 @@
-#include "common/program_folders.h"
+#include "programs/program_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include "common/program_info.h"
+#include "programs/program_info.h"
 
 namespace wyrdling {
 

@@ -13,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-#include "common/program_folders.h"
+#include "programs/program_folders.h"
 #include "support/temporary_folder.h"
 
 namespace wyrdling {

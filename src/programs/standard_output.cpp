@@ -1,4 +1,4 @@
-#include "common/standard_output.h"
+#include "programs/standard_output.h"
 
 #include <QCoreApplication>
 #include <cerrno>
