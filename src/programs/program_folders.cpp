@@ -15,7 +15,7 @@ QString rulesPathFor(const QString& folder) {
   const QString separator = QDir::separator();
   const QString native = QDir::toNativeSeparators(folder);
   const QString base = native.endsWith(separator) ? native : native + separator;
-  return base + QStringLiteral("Rules") + separator;
+  return base + kRulesFolder + separator;
 }
 
 QString programFolder() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
@@ -58,7 +58,7 @@ bool canWriteIn(const QString& folder) {
 
 QStringList bundledRulesCandidates(const QString& programFolder) {
   const QDir program(programFolder);
-  return {QDir::toNativeSeparators(program.filePath(QStringLiteral("Rules"))),
+  return {QDir::toNativeSeparators(program.filePath(kRulesFolder)),
           QDir::toNativeSeparators(QDir::cleanPath(program.filePath(QStringLiteral("../share/wyrdling/Rules"))))};
 }
 

@@ -9,6 +9,9 @@
 
 namespace wyrdling {
 
+// The folder of name files, in the work folder and beside the program.
+inline const QString kRulesFolder = QStringLiteral("Rules");
+
 // The Rules folder of a folder: "Rules" and a separator appended, with one separator between them
 // unless the folder is a drive's root and already ends in one.
 QString rulesPathFor(const QString& folder);

@@ -14,19 +14,18 @@ namespace wyrdling {
 
 namespace {
 
-// A load's caption leaves out the first seven characters of a relative record, the length of
-// "\Rules\", so a file in the Rules folder is captioned by its bare name.
-constexpr int kLoadCaptionCut = 7;
-
 QString captionPrefix() { return program_info::kTitle + QStringLiteral(" : "); }
 QString captionFor(const QString& name) { return captionPrefix() + name; }
 
 const QString kSampleName = QStringLiteral("Rules.nam");
 
-QString sampleRecord() {
+// How a record of the work folder begins for a file in its Rules folder: "\Rules\".
+QString rulesRecordPrefix() {
   const QString separator = QDir::separator();
-  return separator + QStringLiteral("Rules") + separator + kSampleName;
+  return separator + kRulesFolder + separator;
 }
+
+QString sampleRecord() { return rulesRecordPrefix() + kSampleName; }
 
 }  // namespace
 
@@ -72,7 +71,9 @@ QString NameSession::shownName(const QString& fullPath) const {
 void NameSession::LoadNameFile(const QString& record) {
   const QString path = pathOfRecord(workFolder_, record);
   const QString caption =
-      captionFor(isAbsoluteRecord(record) ? QDir::toNativeSeparators(path) : record.mid(kLoadCaptionCut));
+      // A relative record loses as many characters as the Rules folder's prefix has, whatever it names,
+      // so a file in the Rules folder is captioned by its bare name.
+      captionFor(isAbsoluteRecord(record) ? QDir::toNativeSeparators(path) : record.mid(rulesRecordPrefix().size()));
   NameFile file;
   try {
     file = readNameFile(path);

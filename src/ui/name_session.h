@@ -41,7 +41,6 @@ public:
   // The full path that Save writes (the file dialog's FileName): the file start-up opened, or the
   // one last chosen; empty when there is none.
   const QString& currentFile() const { return currentFile_; }
-  void setCurrentFile(const QString& path) { currentFile_ = path; }
 
   // A fresh batch in the output; a batch short of 20 names is announced by batchShortfall.
   void GenerateNames();

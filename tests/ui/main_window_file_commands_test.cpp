@@ -40,9 +40,10 @@ TEST_F(FileCommandsTest, OpenShowsTheDialogInTheRulesFolderAndShowsTheFileWithNe
 }
 
 TEST_F(FileCommandsTest, ACancelledDialogSaysNothingAndSaveStillWritesTheCurrentFile) {
-  session().setCaption("Wyrdling : Elves.nam");
-  session().setCurrentFile(rules("Elves.nam"));
-  document().addEntry(NamePart::First, "Ka");
+  writeBytes(rules("Elves.nam"), kSmallFile);
+  dialogs.fileChoices = {rules("Elves.nam")};
+  control<QAction>("mnuFileOpen")->trigger();
+  document().addEntry(NamePart::First, "Ki");
   dialogs.saveAnswers = {SaveAnswer::No};
   dialogs.fileChoices = {std::nullopt, std::nullopt};
   control<QAction>("mnuFileOpen")->trigger();
@@ -52,7 +53,7 @@ TEST_F(FileCommandsTest, ACancelledDialogSaysNothingAndSaveStillWritesTheCurrent
 
   control<QAction>("mnuFileSave")->trigger();
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_TRUE(fileBytes(rules("Elves.nam")).contains("\"Ka\"\r\n"));
+  EXPECT_TRUE(fileBytes(rules("Elves.nam")).contains("\"Ka\"\r\n\"Ki\"\r\n"));
 }
 
 TEST_F(FileCommandsTest, SaveRightAfterStartUpWritesTheFileStartUpOpened) {

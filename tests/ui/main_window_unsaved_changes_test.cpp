@@ -129,11 +129,31 @@ TEST_F(UnsavedChangesTest, HeaderEditsCountAndTheCaptionNamesTheDocument) {
   EXPECT_EQ(endings, 0);
 }
 
-TEST_F(UnsavedChangesTest, YesWithoutACurrentFileSavesAsAndACancelOrAFailureStopsTheCommand) {
-  document().addEntry(NamePart::Last, "on");
-  session().setCurrentFile(QString());
+// The window as a start with no name file leaves it: an untitled document, no current file.
+class UntitledChangesTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(QDir(programFolder.path()).mkpath("Rules"));
+    showAndActivate();
+    ASSERT_TRUE(session().currentFile().isEmpty());
+    document().addEntry(NamePart::Last, "on");
+    dialogs.saveAnswers = {SaveAnswer::Yes};
+  }
 
-  dialogs.saveAnswers = {SaveAnswer::Yes};
+  QString rules(const QString& name) const { return QDir::toNativeSeparators(programFolder.path() + "/Rules/" + name); }
+};
+
+TEST_F(UntitledChangesTest, YesSavesAsAndGoesOnOnceSaved) {
+  dialogs.fileChoices = {rules("Saved.nam")};
+  control<QAction>("mnuFileExit")->trigger();
+  EXPECT_EQ(endings, 1);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
+  EXPECT_TRUE(fileBytes(rules("Saved.nam")).contains("\"on\"\r\n"));
+}
+
+TEST_F(UntitledChangesTest, ACancelledOrFailedSaveAsStopsTheCommand) {
   dialogs.fileChoices = {std::nullopt};  // the Save As dialog cancelled
   control<QAction>("mnuFileExit")->trigger();
   EXPECT_EQ(endings, 0);
@@ -145,14 +165,7 @@ TEST_F(UnsavedChangesTest, YesWithoutACurrentFileSavesAsAndACancelOrAFailureStop
   EXPECT_EQ(endings, 0);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.messages[0].text.contains("\rmnuFileSaveAs\r"));
-
-  session().setCurrentFile(QString());  // the failed Save As chose a file that Save would write
-  dialogs.saveAnswers = {SaveAnswer::Yes};
-  dialogs.fileChoices = {rules("Saved.nam")};
-  control<QAction>("mnuFileExit")->trigger();
-  EXPECT_EQ(endings, 1);
-  EXPECT_TRUE(fileBytes(rules("Saved.nam")).contains("\"on\"\r\n"));
-  EXPECT_EQ(dialogs.fileDialogs.size(), 4u);  // the first Open and three Save As
+  EXPECT_TRUE(document().isModified());
 }
 
 TEST_F(UnsavedChangesTest, SavingLoadingOrANewDocumentLeaveNoChangesToAskAbout) {

@@ -37,8 +37,7 @@ protected:
 
   // Fills the document with something of the user's that a failed load must not take away.
   void haveUnsavedWork() {
-    session.setCaption("Wyrdling : Mine.nam");
-    session.setCurrentFile(rules("Mine.nam"));
+    session.saveAs([&] { return rules("Mine.nam"); });
     session.document().setHeader("unsaved");
     session.document().setEntries(NamePart::Middle, {"unsaved"});
     session.setOutput("earlier names\r\n");

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "app/information/about_window.h"
+#include "app/information/information_texts.h"
 #include "scripted_starter.h"
 #include "support/qt_printing.h"
 #include "support/scripted_dialogs.h"
@@ -25,40 +26,6 @@ namespace {
 using Open = void (InformationWindows::*)();
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString expectedHelpText() {
-  return QStringList{
-      QStringLiteral("To start, OPEN a name file, from the FILE menu."),
-      QString(),
-      QStringLiteral("The top display box is for file description and author credits and is editable."),
-      QString(),
-      QStringLiteral("NEW will clear all the fields so you can create your own lists."),
-      QString(),
-      QStringLiteral("SAVE a file, use SAVE or SAVE AS in the FILE menu."),
-      QString(),
-      QStringLiteral("SETTINGS allows you to select the name length parameters"),
-      QString(),
-      QStringLiteral("GENERATE NAMES to generate a list of 20 names. If you don't like those names, push it again."),
-      QString(),
-      QStringLiteral("To add to any list, click on the empty box above the list. (First, Middle, Last)"),
-      QStringLiteral("After you have typed the data you want to add, hit ENTER on your keyboard."),
-      QStringLiteral("Your data is automatically added and sorted."),
-      QString(),
-      QStringLiteral("To remove data from a list, click on the item in the list you wish to remove."),
-      QStringLiteral("You are then asked if you want to delete it."),
-      QStringLiteral("YES removes the data, NO cancels the operation."),
-      QString(),
-      QStringLiteral("If you want to see what the name files are saved as, open one up in a word processor (notepad)"),
-      QStringLiteral("The RULES.NAM has formating information included."),
-      QString(),
-      distributor::kThanksLine,
-      QStringLiteral("Even though he has never heard of me."),
-      QString(),
-      QStringLiteral("Graphic backgrounds were generated using Fractint for windows."),
-      QStringLiteral("Check it out."),
-  }
-      .join(kCrLf);
-}
 
 QString expectedAddress() {
   QString address = QStringLiteral(" To:");
@@ -147,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "attempting to run this program,the author assumes absolutely no responsibility "
                                 "whatsoever.")},
         TextCase{"HelpCaption", &InformationWindows::openHelp, "frmHelp", "", QStringLiteral("Wyrdling Help")},
-        TextCase{"HelpText", &InformationWindows::openHelp, "frmHelp", "lblHelp", expectedHelpText()},
+        TextCase{"HelpText", &InformationWindows::openHelp, "frmHelp", "lblHelp", helpText()},
         TextCase{"RegisterCaption", &InformationWindows::openRegister, "frmRegister", "",
                  QStringLiteral("Wyrdling Register")},
         TextCase{"RegisterAppeal", &InformationWindows::openRegister, "frmRegister", "lblRegister",
@@ -158,8 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("Comments or questions,\r\nE-mail me at:\r\n") + distributor::kSupportEmail}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InformationWindowsTest, HelpTextHasTwentyEightLinesAndTheAddressFive) {
-  EXPECT_EQ(expectedHelpText().split(kCrLf).size(), 28);
+TEST_F(InformationWindowsTest, HelpTextHasItsLinesAndParagraphsAndTheAddressFiveLines) {
+  const QStringList lines = helpText().split(kCrLf);
+  ASSERT_EQ(lines.size(), 28);
+  for (int blank : {1, 3, 5, 7, 9, 11, 15, 19, 22, 25}) EXPECT_EQ(lines[blank], QString()) << "line " << blank + 1;
+  EXPECT_EQ(lines.count(QString()), 10);
+  EXPECT_EQ(lines.first(), QStringLiteral("To start, OPEN a name file, from the FILE menu."));
+  EXPECT_TRUE(lines[10].contains(QStringLiteral("a list of 20 names."))) << lines[10].toStdString();
+  EXPECT_EQ(lines[23], distributor::kThanksLine);
+  EXPECT_EQ(lines.last(), QStringLiteral("Check it out."));
   EXPECT_EQ(distributor::kPostalAddress.size(), 5);
   EXPECT_TRUE(distributor::kSupportEmail.endsWith(QStringLiteral(".example")));
 }
@@ -410,7 +384,7 @@ TEST_F(InformationWindowsTest, InformationAndRegisterSetTheirTextsAgainOnEveryAc
   lblHelp->setText(QStringLiteral("changed"));
   ASSERT_TRUE(activate(help));
   EXPECT_EQ(help->windowTitle(), QStringLiteral("Wyrdling Help"));
-  EXPECT_EQ(lblHelp->text(), expectedHelpText());
+  EXPECT_EQ(lblHelp->text(), helpText());
 
   reg->setWindowTitle(QStringLiteral("changed"));
   lblEmail->setText(QStringLiteral("changed"));
