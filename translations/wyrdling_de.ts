@@ -121,6 +121,41 @@
     </message>
 </context>
 <context>
+    <name>LengthFilter</name>
+    <message>
+        <source>&amp;&lt; 8 Char</source>
+        <translation>&amp;&lt; 8 Zeichen</translation>
+    </message>
+    <message>
+        <source>7 characters or fewer</source>
+        <translation>7 Zeichen oder weniger</translation>
+    </message>
+    <message>
+        <source>&amp;&gt; 8 Char</source>
+        <translation>&amp;&gt; 8 Zeichen</translation>
+    </message>
+    <message>
+        <source>8 characters or more</source>
+        <translation>8 Zeichen oder mehr</translation>
+    </message>
+    <message>
+        <source>8 &gt; 1&amp;0 Char</source>
+        <translation>8 &gt; 1&amp;0 Zeichen</translation>
+    </message>
+    <message>
+        <source>8 to 10 characters</source>
+        <translation>8 bis 10 Zeichen</translation>
+    </message>
+    <message>
+        <source>8 &gt; 1&amp;2 Char</source>
+        <translation>8 &gt; 1&amp;2 Zeichen</translation>
+    </message>
+    <message>
+        <source>8 to 12 characters</source>
+        <translation>8 bis 12 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>NamesCommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -387,6 +422,10 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
         <source>Error #%1: %2</source>
         <translation>Fehler Nr. %1: %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>basErrors</name>
@@ -475,6 +514,10 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
     <message>
         <source>unexpected failure</source>
         <translation>unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>wyrdling-names: %1</source>
+        <translation>wyrdling-names: %1</translation>
     </message>
 </context>
 <context>

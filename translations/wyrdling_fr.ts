@@ -121,6 +121,41 @@
     </message>
 </context>
 <context>
+    <name>LengthFilter</name>
+    <message>
+        <source>&amp;&lt; 8 Char</source>
+        <translation>&amp;&lt; 8 car.</translation>
+    </message>
+    <message>
+        <source>7 characters or fewer</source>
+        <translation>7 caractères ou moins</translation>
+    </message>
+    <message>
+        <source>&amp;&gt; 8 Char</source>
+        <translation>&amp;&gt; 8 car.</translation>
+    </message>
+    <message>
+        <source>8 characters or more</source>
+        <translation>8 caractères ou plus</translation>
+    </message>
+    <message>
+        <source>8 &gt; 1&amp;0 Char</source>
+        <translation>8 &gt; 1&amp;0 car.</translation>
+    </message>
+    <message>
+        <source>8 to 10 characters</source>
+        <translation>8 à 10 caractères</translation>
+    </message>
+    <message>
+        <source>8 &gt; 1&amp;2 Char</source>
+        <translation>8 &gt; 1&amp;2 car.</translation>
+    </message>
+    <message>
+        <source>8 to 12 characters</source>
+        <translation>8 à 12 caractères</translation>
+    </message>
+</context>
+<context>
     <name>NamesCommandLine</name>
     <message>
         <source>Shows this help and ends.</source>
@@ -388,6 +423,10 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
         <source>Error #%1: %2</source>
         <translation>Erreur n° %1 : %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>basErrors</name>
@@ -476,6 +515,10 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
     <message>
         <source>unexpected failure</source>
         <translation>échec inattendu</translation>
+    </message>
+    <message>
+        <source>wyrdling-names: %1</source>
+        <translation>wyrdling-names : %1</translation>
     </message>
 </context>
 <context>

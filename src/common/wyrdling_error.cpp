@@ -51,7 +51,8 @@ QString standardDescription(ErrorNumber number) {
 WyrdlingError::WyrdlingError(ErrorNumber number, const QString& detail)
     : WyrdlingError(static_cast<int>(number),
                     detail.isEmpty() ? standardDescription(number)
-                                     : standardDescription(number) + QStringLiteral(": ") + detail) {}
+                                     : QCoreApplication::translate("WyrdlingError", "%1: %2")
+                                           .arg(standardDescription(number), detail)) {}
 
 WyrdlingError::WyrdlingError(int number, const QString& description)
     : number_(number),

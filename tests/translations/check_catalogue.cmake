@@ -1,6 +1,6 @@
 # Checks one language's translation source: every entry is translated and finished, and lupdate,
 # run over the program sources into a copy of it, finds no text without an entry and no entry whose
-# text has gone. Run as: cmake -DLUPDATE=... -DSOURCES=<src folder> -DCATALOGUE=<.ts> -DWORK=<folder> -P
+# text has gone. Run as: cmake -DLUPDATE=... -DSOURCES=<source folders> -DCATALOGUE=<.ts> -DWORK=<folder> -P
 cmake_minimum_required(VERSION 3.25)
 
 # Fails naming each <source> text of the messages in the file content that match the pattern.
@@ -35,7 +35,7 @@ check_entries("${CATALOGUE}")
 get_filename_component(name "${CATALOGUE}" NAME)
 file(MAKE_DIRECTORY "${WORK}")
 file(COPY_FILE "${CATALOGUE}" "${WORK}/${name}")
-execute_process(COMMAND "${LUPDATE}" -locations none -silent "${SOURCES}" -ts "${WORK}/${name}"
+execute_process(COMMAND "${LUPDATE}" -locations none -silent ${SOURCES} -ts "${WORK}/${name}"
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${result}")
