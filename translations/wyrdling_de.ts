@@ -119,6 +119,10 @@
         <source>GENERATE NAMES to generate a list of %1 names. If you don&apos;t like those names, push it again.</source>
         <translation>NAMEN ERZEUGEN erzeugt eine Liste von %1 Namen. Gefallen sie Ihnen nicht, klicken Sie noch einmal.</translation>
     </message>
+    <message>
+        <source>Special thanks to the storyteller whose invented tongues inspired this program.</source>
+        <translation>Besonderer Dank dem Erzähler, dessen erfundene Sprachen dieses Programm angeregt haben.</translation>
+    </message>
 </context>
 <context>
     <name>LengthFilter</name>

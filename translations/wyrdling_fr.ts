@@ -119,6 +119,10 @@
         <source>GENERATE NAMES to generate a list of %1 names. If you don&apos;t like those names, push it again.</source>
         <translation>GÉNÉRER DES NOMS crée une liste de %1 noms. S&apos;ils ne vous plaisent pas, cliquez encore.</translation>
     </message>
+    <message>
+        <source>Special thanks to the storyteller whose invented tongues inspired this program.</source>
+        <translation>Un grand merci au conteur dont les langues inventées ont inspiré ce programme.</translation>
+    </message>
 </context>
 <context>
     <name>LengthFilter</name>

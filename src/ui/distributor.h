@@ -3,6 +3,7 @@
 // and resources share), when the program is distributed by someone else.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +24,9 @@ inline const QStringList kPostalAddress = {
 };
 // A reserved example domain: replace with a real support address before distributing.
 inline const QString kSupportEmail = QStringLiteral("support@wyrdling.example");
-inline const QString kThanksLine =
-    QStringLiteral("Special thanks to the storyteller whose invented tongues inspired this program.");
+// Shown translated, in the help text's context.
+inline constexpr char kThanksLine[] =
+    QT_TRANSLATE_NOOP("InformationTexts", "Special thanks to the storyteller whose invented tongues inspired this program.");
 
 }  // namespace distributor
 

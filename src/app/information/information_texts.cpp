@@ -57,7 +57,7 @@ QString helpText() {
       InformationTexts::tr("If you want to see what the name files are saved as, open one up in a word processor (notepad)"),
       InformationTexts::tr("The RULES.NAM has formating information included."),
       QString(),
-      distributor::kThanksLine,
+      InformationTexts::tr(distributor::kThanksLine),
       InformationTexts::tr("Even though he has never heard of me."),
       QString(),
       InformationTexts::tr("Graphic backgrounds were generated using Fractint for windows."),

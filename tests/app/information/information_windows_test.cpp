@@ -132,7 +132,7 @@ TEST_F(InformationWindowsTest, HelpTextHasItsLinesAndParagraphsAndTheAddressFive
   EXPECT_EQ(lines.count(QString()), 10);
   EXPECT_EQ(lines.first(), QStringLiteral("To start, OPEN a name file, from the FILE menu."));
   EXPECT_TRUE(lines[10].contains(QStringLiteral("a list of 20 names."))) << lines[10].toStdString();
-  EXPECT_EQ(lines[23], distributor::kThanksLine);
+  EXPECT_EQ(lines[23], QString::fromUtf8(distributor::kThanksLine));
   EXPECT_EQ(lines.last(), QStringLiteral("Check it out."));
   EXPECT_EQ(distributor::kPostalAddress.size(), 5);
   EXPECT_TRUE(distributor::kSupportEmail.endsWith(QStringLiteral(".example")));
