@@ -38,6 +38,8 @@ protected:
   // Fills the document with something of the user's that a failed load must not take away.
   void haveUnsavedWork() {
     session.saveAs([&] { return rules("Mine.nam"); });
+    mineRecord = wydIni();
+    ASSERT_TRUE(mineRecord.contains("Mine.nam"));
     session.document().setHeader("unsaved");
     session.document().setEntries(NamePart::Middle, {"unsaved"});
     session.setOutput("earlier names\r\n");
@@ -48,10 +50,12 @@ protected:
     EXPECT_EQ(session.document().header(), "unsaved");
     EXPECT_EQ(entries(NamePart::Middle), QStringList{"unsaved"});
     EXPECT_EQ(session.output(), "earlier names\r\n");
+    EXPECT_EQ(wydIni(), mineRecord);
   }
 
   QTemporaryDir work;
   QTemporaryDir elsewhere;
+  QByteArray mineRecord;  // the last-file record haveUnsavedWork left
   NameSession session{QDir::toNativeSeparators(work.path())};
 };
 
@@ -114,14 +118,12 @@ TEST_F(NameSessionTest, FilesInsideTheWorkFolderKeepTheRelativeRecordAndCaption)
 }
 
 TEST_F(NameSessionTest, AFailedOpenLeavesTheDocumentCaptionAndCurrentFile) {
-  writeBytes(work.path() + "/wyd.ini", "\"/Rules/Mine.nam\"\r\n");
   const QString failing[] = {far("Gone.nam"), far("Nowhere/x.nam"), elsewhere.path(), rules("Gone.nam")};
   for (const QString& path : failing) {
     SCOPED_TRACE(path.toStdString());
     haveUnsavedWork();
     EXPECT_THROW(session.open(chosen(path)), WyrdlingError);
     expectUnsavedWorkKept();
-    EXPECT_EQ(wydIni(), "\"/Rules/Mine.nam\"\r\n");
   }
 }
 
@@ -149,7 +151,6 @@ TEST_F(NameSessionTest, RunningOutOfMemoryDuringOpenLeavesTheDocumentCaptionAndC
     big += "\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
     writeBytes(far("Big.nam"), big);
     big = QByteArray();
-    writeBytes(work.path() + "/wyd.ini", "\"/Rules/Mine.nam\"\r\n");
     haveUnsavedWork();
     const auto end = [this](int status, const char* why) {
       if (why != nullptr) std::fputs(why, stderr);
@@ -174,7 +175,7 @@ TEST_F(NameSessionTest, RunningOutOfMemoryDuringOpenLeavesTheDocumentCaptionAndC
     if (!outOfMemory) end(3, "the open did not run out of memory\n");
     const bool kept = session.caption() == "Wyrdling : Mine.nam" && session.currentFile() == rules("Mine.nam") &&
                       session.document().header() == "unsaved" && entries(NamePart::Middle) == QStringList{"unsaved"} &&
-                      session.output() == "earlier names\r\n" && wydIni() == "\"/Rules/Mine.nam\"\r\n";
+                      session.output() == "earlier names\r\n" && wydIni() == mineRecord;
     end(kept ? 0 : 4, kept ? nullptr : "the open changed the document, caption, current file or record\n");
   };
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -184,7 +185,6 @@ TEST_F(NameSessionTest, RunningOutOfMemoryDuringOpenLeavesTheDocumentCaptionAndC
 #endif
 
 TEST_F(NameSessionTest, AFileWithoutStopShowsWhatWasReadWithoutNewNamesOrRecord) {
-  writeBytes(work.path() + "/wyd.ini", "\"/Rules/Mine.nam\"\r\n");
   writeBytes(rules("Cut.nam"), kCutFile);
   haveUnsavedWork();
   try {
@@ -199,7 +199,7 @@ TEST_F(NameSessionTest, AFileWithoutStopShowsWhatWasReadWithoutNewNamesOrRecord)
   EXPECT_EQ(entries(NamePart::First), QStringList{"Ka"});
   EXPECT_EQ(entries(NamePart::Middle), QStringList());
   EXPECT_EQ(session.output(), "earlier names\r\n");
-  EXPECT_EQ(wydIni(), "\"/Rules/Mine.nam\"\r\n");
+  EXPECT_EQ(wydIni(), mineRecord);
 }
 
 TEST_F(NameSessionTest, ACancelledDialogChangesNothing) {
