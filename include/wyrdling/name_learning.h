@@ -10,7 +10,8 @@
 // so that the next piece begins with the longest run of them, read up to the vowel, that also
 // begins some example name (compared without case); when none does, with the last consonant alone.
 // Consonants before the first nucleus belong to the first piece, those after the last to the last
-// piece; letters without a vowel are one piece.
+// piece; letters without a vowel are one piece. A name that would be one piece splits before its
+// nucleus ("Gr" + "im"), unless it begins with it or has none ("Ann", "Brr").
 #pragma once
 
 #include <QSet>

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "wyrdling/name_file_value.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 
@@ -17,13 +18,17 @@ std::array<PartList, 3> drawnLists(const NameFile& file, const FixedParts& fixed
   return lists;
 }
 
+constexpr std::uint64_t kLengthSampleSeed = 1;
+constexpr int kLengthSampleCandidates = 32768;
+
 int clampedToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
-NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, std::optional<JoinFilter> joins)
+NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, std::optional<JoinFilter> joins,
+                     const std::optional<LengthShares>& lengths)
     : lists_(drawnLists(file, fixed)), capitalise_(capitalise), drawer_(lists_[0], lists_[1], lists_[2]) {
   for (int part = 0; part < 3; ++part) {
     fixed_[part] = fixed[part].has_value();
@@ -46,6 +51,21 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
       lowered_[part].emplace_back();
     }
   }
+  if (lengths && !anyFixed_) followLengths(*lengths);
+}
+
+void NameParts::followLengths(const LengthShares& lengths) {
+  // How often the candidates the joins keep come in each length, measured on a fixed sample so that
+  // the same file keeps the same lengths on every run.
+  ClockSeededRandom sample;
+  sample.seed(kLengthSampleSeed);
+  std::vector<double> shares(lengths.longest() + 1, 0.0);
+  for (int candidate = 0; candidate < kLengthSampleCandidates; ++candidate) {
+    const PickedParts picked = drawer_.draw(sample);
+    const auto length = static_cast<std::size_t>(drawer_.length(picked));
+    if (length > 0 && length < shares.size()) shares[length] += joinChance(picked);  // 0: no name
+  }
+  lengthChances_ = lengths.keepChances(shares);
 }
 
 void NameParts::packSlots() {
