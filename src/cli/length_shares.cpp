@@ -60,8 +60,8 @@ std::vector<double> LengthShares::keepChances(const std::vector<double>& candida
     ratios[length] = static_cast<double>(counts_[length]) / candidateShares[length];
     if (candidateShares[length] >= kMeasurableShare * candidates) scale = std::max(scale, ratios[length]);
   }
+  if (scale == 0) return {};  // the candidates hardly make the examples' lengths: keep them all
   std::vector<double> chances(candidateShares.size(), 1.0);
-  if (scale == 0) return chances;  // the candidates hardly make the examples' lengths: keep them all
   for (std::size_t length = 0; length < chances.size(); ++length) {
     const bool exampleLength = length < counts_.size() && counts_[length] > 0;
     if (!exampleLength) {

@@ -28,7 +28,8 @@ public:
   // For candidates that come in lengths 0..longest() as often as candidateShares says, the chance to
   // keep one of each length so that the kept ones have the examples' lengths: the length the
   // candidates fall short of most is always kept. A length too rare among the candidates to measure
-  // does not set that scale.
+  // does not set that scale. Empty when no measurable length is an example's: then every candidate
+  // is kept, whatever its length.
   std::vector<double> keepChances(const std::vector<double>& candidateShares) const;
 
 private:

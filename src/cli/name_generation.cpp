@@ -12,23 +12,29 @@ namespace wyrdling {
 
 namespace {
 
-// Whether to print a drawn candidate, by its keep chance, with a source of its own seeded from the
-// run's. A file that keeps every candidate takes nothing from the run's source, so its names for a
-// seed stay what they were.
+// Whether to print a drawn candidate, by its joins' and its length's chance, with a source of its own
+// seeded from the run's. A file that keeps every candidate takes nothing from the run's source, so
+// its names for a seed stay what they were.
 class Keeping {
 public:
-  Keeping(const NameParts& parts, ClockSeededRandom& run) : parts_(parts) {
+  Keeping(const NameParts& parts, LengthRange range, ClockSeededRandom& run)
+      : parts_(parts), lengthChances_(parts.lengthChances(range)) {
     if (!parts.keepsEveryCandidate()) own_.seed(static_cast<std::uint64_t>(run.nextBits24()) << 24 | run.nextBits24());
   }
 
   bool keeps(const PickedParts& picked) {
     if (parts_.keepsEveryCandidate()) return true;
-    const double chance = parts_.keepChance(picked);
+    double chance = parts_.joinChance(picked);
+    if (chance > 0 && !lengthChances_.empty()) {
+      const auto length = static_cast<std::size_t>(parts_.length(picked));
+      chance *= length < lengthChances_.size() ? lengthChances_[length] : LengthShares::kUnknownLengthChance;
+    }
     return chance >= 1.0 || (chance > 0.0 && own_.next() < chance);
   }
 
 private:
   const NameParts& parts_;
+  std::vector<double> lengthChances_;
   ClockSeededRandom own_;
 };
 
@@ -37,7 +43,7 @@ long long writeNamesIn(const NameParts& parts, LengthRange range, long long coun
                        LineOutput& output) {
   const std::size_t room = parts.maxWrittenBytes() + 1;  // the name, its slack and the line feed
   long long written = 0;
-  Keeping keeping(parts, random);
+  Keeping keeping(parts, range, random);
   drawPassing(parts, range, random, count, candidateBudget(count), [&](const PickedParts& picked) {
     if (!keeping.keeps(picked)) return false;
     char* end = parts.writeName<Width>(output.room(room), picked);
@@ -72,7 +78,7 @@ long long writeUniqueNames(const NameParts& parts, LengthRange range, long long 
                                                                         passingCombinations(parts, range)))));
   std::string name;
   long long written = 0;
-  Keeping keeping(parts, random);
+  Keeping keeping(parts, range, random);
   drawPassing(parts, range, random, wanted, candidateBudget(count), [&](const PickedParts& picked) {
     if (!keeping.keeps(picked)) return false;
     name.clear();

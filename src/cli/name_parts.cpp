@@ -51,21 +51,32 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
       lowered_[part].emplace_back();
     }
   }
-  if (lengths && !anyFixed_) followLengths(*lengths);
+  if (lengths && !anyFixed_) {
+    lengths_ = lengths;
+    measureLengths();
+  }
 }
 
-void NameParts::followLengths(const LengthShares& lengths) {
-  // How often the candidates the joins keep come in each length, measured on a fixed sample so that
-  // the same file keeps the same lengths on every run.
+void NameParts::measureLengths() {
+  // On a fixed sample, so that the same file keeps the same lengths on every run.
   ClockSeededRandom sample;
   sample.seed(kLengthSampleSeed);
-  std::vector<double> shares(lengths.longest() + 1, 0.0);
+  candidateLengths_.assign(lengths_->longest() + 1, 0.0);
   for (int candidate = 0; candidate < kLengthSampleCandidates; ++candidate) {
     const PickedParts picked = drawer_.draw(sample);
     const auto length = static_cast<std::size_t>(drawer_.length(picked));
-    if (length > 0 && length < shares.size()) shares[length] += joinChance(picked);  // 0: no name
+    if (length < candidateLengths_.size()) candidateLengths_[length] += joinChance(picked);
   }
-  lengthChances_ = lengths.keepChances(shares);
+  candidateLengths_[0] = 0;  // three empty parts make no name
+}
+
+std::vector<double> NameParts::lengthChances(LengthRange range) const {
+  if (!lengths_) return {};
+  std::vector<double> passing = candidateLengths_;
+  for (std::size_t length = 0; length < passing.size(); ++length) {
+    if (!range.accepts(static_cast<long long>(length))) passing[length] = 0;
+  }
+  return lengths_->keepChances(passing);
 }
 
 void NameParts::packSlots() {

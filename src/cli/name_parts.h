@@ -28,9 +28,9 @@ using FixedParts = std::array<std::optional<QString>, 3>;
 class NameParts {
 public:
   // capitalise: print each name with its first letter in capitals (the window joins parts unchanged).
-  // joins and lengths: what a learned file keeps of its examples. Names are kept by their joins'
-  // chance, and by their length's so that the printed names have the examples' lengths. Neither is
-  // used when a part is fixed: a text of the user's own was never learned.
+  // joins and lengths: what a learned file keeps of its examples, for names to be kept by their
+  // joins' chance and their length's. Neither is used when a part is fixed: a text of the user's own
+  // was never learned.
   NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise = false,
             std::optional<JoinFilter> joins = std::nullopt, const std::optional<LengthShares>& lengths = std::nullopt);
   NameParts(const NameParts&) = delete;
@@ -60,17 +60,10 @@ public:
   bool capitalises() const { return capitalise_; }
 
   // Whether every candidate is printed: there is nothing learned to keep names to.
-  bool keepsEveryCandidate() const { return !joins_ && lengthChances_.empty(); }
-  // How likely the picked parts are to be printed, by their joins and their length; 1 when there is
-  // nothing learned to keep names to.
-  double keepChance(const PickedParts& picked) const {
-    double chance = joinChance(picked);
-    if (chance > 0 && !lengthChances_.empty()) {
-      const auto length = static_cast<std::size_t>(drawer_.length(picked));
-      chance *= length < lengthChances_.size() ? lengthChances_[length] : LengthShares::kUnknownLengthChance;
-    }
-    return chance;
-  }
+  bool keepsEveryCandidate() const { return !joins_ && !lengths_; }
+  // The chance to keep a candidate of each length, so that the names the range passes come in the
+  // examples' lengths as far as it lets them; empty without the examples' lengths.
+  std::vector<double> lengthChances(LengthRange range) const;
   // How likely the joins of the picked parts are to be kept: 0 when they read unlike the examples,
   // 1 without a join filter.
   double joinChance(const PickedParts& picked) const {
@@ -131,7 +124,7 @@ private:
     return out + size;
   }
   void packSlots();
-  void followLengths(const LengthShares& lengths);
+  void measureLengths();
 
   std::array<PartList, 3> lists_;
   std::array<bool, 3> fixed_{};
@@ -142,7 +135,8 @@ private:
   std::array<std::vector<std::string>, 3> texts_;
   std::optional<JoinFilter> joins_;
   std::array<std::vector<std::u32string>, 3> lowered_;  // each position's text for the join filter
-  std::vector<double> lengthChances_;  // the chance to keep a candidate of each length; empty: all
+  std::optional<LengthShares> lengths_;
+  std::vector<double> candidateLengths_;  // how often the joins keep a candidate of each length
   std::array<std::vector<char>, 3> slots_;
   std::array<std::vector<std::uint32_t>, 3> sizes_;
   int slotWidth_ = 0;
