@@ -18,7 +18,7 @@ class JoinFilter {
 public:
   // A join whose three-letter sequences the examples hold but one of whose four-letter sequences
   // they do not passes this often: names go a little beyond the examples without reading unlike them.
-  static constexpr double kUnseenChance = 0.2;
+  static constexpr double kUnseenChance = 0.4;
 
   // The sequences of the example names.
   static JoinFilter fromNames(const QStringList& names);

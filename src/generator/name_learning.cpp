@@ -125,8 +125,8 @@ LearnedLists learnLists(const QStringList& names) {
   for (const QString& name : names) {
     const QStringList pieces = namePieces(name, onsets);
     ++first[pieces.front()];
-    ++middle[pieces.size() >= 3 ? pieces.mid(1, pieces.size() - 2).join(QString()) : QString()];
-    ++last[pieces.size() >= 2 ? pieces.back() : QString()];
+    ++middle[pieces.size() >= 3 ? pieces[1] : QString()];
+    ++last[pieces.size() >= 2 ? pieces.mid(pieces.size() >= 3 ? 2 : 1).join(QString()) : QString()];
   }
   return {weightedEntries(first, names.size()), weightedEntries(middle, names.size()),
           weightedEntries(last, names.size())};

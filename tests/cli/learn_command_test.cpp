@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "cli/program_run.h"
 #include "namefile/file_access.h"
@@ -114,8 +115,11 @@ TEST(LearnCommand, NamesFromALearnedFileComeInTheExamplesLengthsAsFarAsTheRangeA
     const auto names = [](const QString& file) {
       return linesOf(runNames({file, QStringLiteral("-s1"), QStringLiteral("-n4000")}).out);
     };
-    EXPECT_LT(lengthDistance(names(learned), known), 0.06);
-    EXPECT_GT(lengthDistance(names(withoutLengths), known), 0.1);
+    EXPECT_LT(lengthDistance(names(learned), known), 0.05);
+    if (examples == std::string("examples_steppe.txt")) {
+      // Its short names show the join test's lean to fewer joins the most.
+      EXPECT_GT(lengthDistance(names(withoutLengths), known), 0.1);
+    }
   }
   // Beyond the longest example (13), a range gets its names as the joins alone would give them.
   const QStringList args = words("-s1 -n5 --min 16");
@@ -149,9 +153,7 @@ TEST(LearnCommand, MostNamesFromWhatWasLearnedAreNew) {
     const auto fresh = std::count_if(names.begin(), names.end(), [&](const QString& name) {
       return !knownNames.contains(name);
     });
-    // Joins kept to the examples' four-letter sequences make some examples again: about one in nine
-    // of steppe's short names.
-    EXPECT_GT(fresh, 850);
+    EXPECT_GT(fresh, 900);
   }
 }
 

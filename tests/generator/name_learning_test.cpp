@@ -45,11 +45,12 @@ TEST(NameLearning, SplitsNamesAtTheirVowelsAndBeforeTheirSigns) {
 }
 
 TEST(NameLearning, EachPieceAsOftenAsTheExamplesHoldItInItsPlace) {
-  const LearnedLists lists = learnLists({"Kara", "Ann", "Kamon", "Lora", "Kalimon", "Kara"});
+  const LearnedLists lists = learnLists({"Kara", "Ann", "Kamon", "Lora", "Kalimona", "Kara"});
   EXPECT_EQ(lists.first, QStringList({"Ann", "Ka", "Ka", "Ka", "Ka", "Lo"}));
-  // Five names without a middle piece, one name of one piece without a last.
+  // Five names without a middle piece, one name of one piece without a last; Ka|li|mo|na's second
+  // piece is its middle and the rest its last.
   EXPECT_EQ(lists.middle, QStringList({"", "", "", "", "", "li"}));
-  EXPECT_EQ(lists.last, QStringList({"", "mon", "mon", "ra", "ra", "ra"}));
+  EXPECT_EQ(lists.last, QStringList({"", "mon", "mona", "ra", "ra", "ra"}));
 }
 
 TEST(NameLearning, MoreExamplesThanAListHoldsKeepEveryPiece) {
