@@ -281,12 +281,12 @@ zwischen zwei Kernen gehen ans nächste Stück, soweit sie einen Beispielnamen b
 (mindestens der letzte); ein Name mit nur einem Kern wird vor ihm geteilt (Grim: Gr + im).
 Das erste Stück jedes Namens kommt in die erste Liste, das zweite in die mittlere, wenn
 weitere folgen, und der Rest, verbunden, in die letzte, jedes so oft, wie die Beispiele es
-dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück). Nach &quot;[stop]&quot;, wo kein
-Leser der Listen hinsieht, bewahrt die gelernte Datei, wie viele Beispiele jede Länge haben,
-und die Vierbuchstabenfolgen der Beispiele: Daraus ausgegebene Namen haben die Längen der
-Beispiele, soweit --min, --max oder --filter es zulassen, und verbinden ihre Teile mit den
-Dreibuchstabenfolgen der Beispiele; eine Vierbuchstabenfolge, die den Beispielen fehlt,
-kommt nur hin und wieder durch. Das Fenster verwendet nur die Listen.
+dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück). Nach &quot;[stop]&quot;,
+wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei, wie viele Beispiele jede
+Länge haben, und die Vierbuchstabenfolgen der Beispiele: Daraus ausgegebene Namen haben die
+Längen der Beispiele, soweit --min, --max oder --filter es zulassen, und verbinden ihre
+Teile mit den Dreibuchstabenfolgen der Beispiele; eine Vierbuchstabenfolge, die den
+Beispielen fehlt, kommt nur hin und wieder durch. Das Fenster verwendet nur die Listen.
 
 Rückgabewert:
   0  jeder verlangte Name wurde ausgegeben
