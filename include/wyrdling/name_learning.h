@@ -34,8 +34,8 @@ QStringList namePieces(const QString& name, const QSet<QString>& onsets);
 // examples hold it in that place: a name's first piece; its second piece when a last one follows,
 // or the empty entry; the pieces after those, joined, or the empty entry for a name of one piece.
 // An ending of several pieces, such as a compound's second word, thus stays whole, and the middle
-// is one syllable that joins with many. When there are more examples than a part list may hold, the counts are scaled down and every
-// piece keeps at least one entry.
+// is one syllable that joins with many. When there are more examples than a part list may hold,
+// the counts are scaled down and every piece keeps at least one entry.
 struct LearnedLists {
   QStringList first;
   QStringList middle;

@@ -1,6 +1,8 @@
 #include "cli/length_shares.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "wyrdling/part_list.h"
 
@@ -35,7 +37,8 @@ std::optional<LengthShares> LengthShares::fromRecords(const QStringList& afterSt
   for (const QString& field : afterStop[marker + 1].split(u' ')) {
     bool ok = false;
     const long long count = field.toLongLong(&ok);
-    if (!ok || count < 0) return std::nullopt;  // not what a learned file holds: no lengths
+    // Not what a learned file holds (no file holds that many names): no lengths.
+    if (!ok || count < 0 || count > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     shares.counts_.push_back(count);
     total += count;
   }

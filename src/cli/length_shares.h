@@ -11,8 +11,8 @@ namespace wyrdling {
 
 class LengthShares {
 public:
-  // A candidate of a length no example has is kept this often: rarely, but a length range beyond the
-  // examples' still gets its names.
+  // A candidate of a length no example has is kept this often: rarely, but a name longer than every
+  // example can still be made.
   static constexpr double kUnknownLengthChance = 1.0 / 64;
 
   // The lengths of the example names, as the length filter counts them.

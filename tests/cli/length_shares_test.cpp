@@ -19,7 +19,7 @@ TEST(LengthShares, ALearnedFileKeepsHowManyExamplesHaveEachLength) {
   // What a learned file did not write is no lengths to follow.
   for (const QStringList& records : {QStringList{}, QStringList{"[lengths]"}, QStringList{"[lengths]", "0 2 x"},
                                      QStringList{"[lengths]", "0 -1 2"}, QStringList{"[lengths]", "0 0"},
-                                     QStringList{"[lengths]", ""}}) {
+                                     QStringList{"[lengths]", ""}, QStringList{"[lengths]", "0 9999999999 9999999999"}}) {
     EXPECT_FALSE(LengthShares::fromRecords(records)) << records.join(u'|').toStdString();
   }
 }
