@@ -283,12 +283,15 @@ escaped form, one text a line after a first line that explains it; that form is 
 --learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
 another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
 tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
-next piece as far as they begin some example name (at least the last one). Each name&apos;s
-first piece goes to the first list, its last piece to the last list and the pieces between,
-joined, to the middle list, each as often as the examples hold it there (an empty entry for
-a name without a middle or last piece). After &quot;[stop]&quot;, where no reader of the lists
-looks, the learned file keeps the examples&apos; three-letter sequences: names printed from it
-join their parts only with those. The window uses the lists alone.
+next piece as far as they begin some example name (at least the last one); a name of one
+nucleus splits before it (Grim: Gr + im). Each name&apos;s first piece goes to the first list,
+its second to the middle list when more follow, and the rest, joined, to the last list,
+each as often as the examples hold it there (an empty entry for a name without a middle or
+last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
+many examples have each length and the examples&apos; four-letter sequences: names printed from
+it come in the examples&apos; lengths as far as --min, --max or --filter allow, and join their
+parts with the examples&apos; three-letter sequences, a four-letter one the examples lack
+passing only now and then. The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -314,12 +317,15 @@ Form, ein Text je Zeile nach einer erklärenden ersten Zeile; auch diese Form wi
 oder ein anderes Zeichen nach einem Buchstaben beginnt ein neues Stück (Ka&apos;ren: Ka + &apos;ren;
 D&apos;Artagnan: D + &apos;Ar + tag + nan); Vokale in Folge bilden einen Kern, und die Konsonanten
 zwischen zwei Kernen gehen ans nächste Stück, soweit sie einen Beispielnamen beginnen
-(mindestens der letzte). Das erste Stück jedes Namens kommt in die erste Liste, das letzte
-in die letzte und die Stücke dazwischen, verbunden, in die mittlere, jedes so oft, wie die
-Beispiele es dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück).
-Nach &quot;[stop]&quot;, wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei die
-Dreibuchstabenfolgen der Beispiele: Daraus ausgegebene Namen verbinden ihre Teile nur mit
-diesen. Das Fenster verwendet nur die Listen.
+(mindestens der letzte); ein Name mit nur einem Kern wird vor ihm geteilt (Grim: Gr + im).
+Das erste Stück jedes Namens kommt in die erste Liste, das zweite in die mittlere, wenn
+weitere folgen, und der Rest, verbunden, in die letzte, jedes so oft, wie die Beispiele es
+dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück). Nach &quot;[stop]&quot;,
+wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei, wie viele Beispiele jede
+Länge haben, und die Vierbuchstabenfolgen der Beispiele: Daraus ausgegebene Namen haben die
+Längen der Beispiele, soweit --min, --max oder --filter es zulassen, und verbinden ihre
+Teile mit den Dreibuchstabenfolgen der Beispiele; eine Vierbuchstabenfolge, die den
+Beispielen fehlt, kommt nur hin und wieder durch. Das Fenster verwendet nur die Listen.
 
 Rückgabewert:
   0  jeder verlangte Name wurde ausgegeben

@@ -283,12 +283,15 @@ escaped form, one text a line after a first line that explains it; that form is 
 --learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
 another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
 tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
-next piece as far as they begin some example name (at least the last one). Each name&apos;s
-first piece goes to the first list, its last piece to the last list and the pieces between,
-joined, to the middle list, each as often as the examples hold it there (an empty entry for
-a name without a middle or last piece). After &quot;[stop]&quot;, where no reader of the lists
-looks, the learned file keeps the examples&apos; three-letter sequences: names printed from it
-join their parts only with those. The window uses the lists alone.
+next piece as far as they begin some example name (at least the last one); a name of one
+nucleus splits before it (Grim: Gr + im). Each name&apos;s first piece goes to the first list,
+its second to the middle list when more follow, and the rest, joined, to the last list,
+each as often as the examples hold it there (an empty entry for a name without a middle or
+last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
+many examples have each length and the examples&apos; four-letter sequences: names printed from
+it come in the examples&apos; lengths as far as --min, --max or --filter allow, and join their
+parts with the examples&apos; three-letter sequences, a four-letter one the examples lack
+passing only now and then. The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -315,12 +318,17 @@ l&apos;explique ; cette forme est lue aussi.
 trait d&apos;union ou un autre signe après une lettre commence un nouveau morceau (Ka&apos;ren :
 Ka + &apos;ren ; D&apos;Artagnan : D + &apos;Ar + tag + nan) ; des voyelles qui se suivent forment un
 noyau, et les consonnes entre deux noyaux vont au morceau suivant tant qu&apos;elles commencent
-un nom d&apos;exemple (au moins la dernière). Le premier morceau de chaque nom va à la première
-liste, le dernier à la dernière et les morceaux entre eux, joints, à celle du milieu,
-chacun aussi souvent que les exemples l&apos;y placent (une entrée vide pour un nom sans
-morceau du milieu ou de fin). Après &quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le
-fichier appris garde les suites de trois lettres des exemples : les noms qui en sont tirés
-ne joignent leurs parties qu&apos;avec elles. La fenêtre n&apos;utilise que les listes.
+un nom d&apos;exemple (au moins la dernière) ; un nom d&apos;un seul noyau est coupé avant lui
+(Grim : Gr + im). Le premier morceau de chaque nom va à la première liste, le deuxième à
+celle du milieu quand d&apos;autres suivent, et le reste, joint, à la dernière, chacun aussi
+souvent que les exemples l&apos;y placent (une entrée vide pour un nom sans morceau du milieu ou
+de fin). Après
+&quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le fichier appris garde combien
+d&apos;exemples ont chaque longueur et les suites de quatre lettres des exemples : les noms qui
+en sont tirés ont les longueurs des exemples, autant que --min, --max ou --filter le
+permettent, et joignent leurs parties avec les suites de trois lettres des exemples ; une
+suite de quatre lettres qui manque aux exemples ne passe que de temps en temps. La fenêtre
+n&apos;utilise que les listes.
 
 Code de sortie :
   0  chaque nom demandé a été affiché

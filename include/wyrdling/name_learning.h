@@ -10,7 +10,8 @@
 // so that the next piece begins with the longest run of them, read up to the vowel, that also
 // begins some example name (compared without case); when none does, with the last consonant alone.
 // Consonants before the first nucleus belong to the first piece, those after the last to the last
-// piece; letters without a vowel are one piece.
+// piece; letters without a vowel are one piece. A name that would be one piece splits before its
+// nucleus ("Gr" + "im"), unless it begins with it or has none ("Ann", "Brr").
 #pragma once
 
 #include <QSet>
@@ -30,10 +31,11 @@ QSet<QString> nameOnsets(const QStringList& names);
 QStringList namePieces(const QString& name, const QSet<QString>& onsets);
 
 // Each list holds one entry per example name, so the pick rule draws a piece as often as the
-// examples hold it in that place: a name's first piece; the pieces between its first and last,
-// joined, or the empty entry when it has none; its last piece, or the empty entry for a name of one
-// piece. When there are more examples than a part list may hold, the counts are scaled down and every
-// piece keeps at least one entry.
+// examples hold it in that place: a name's first piece; its second piece when a last one follows,
+// or the empty entry; the pieces after those, joined, or the empty entry for a name of one piece.
+// An ending of several pieces, such as a compound's second word, thus stays whole, and the middle
+// is one syllable that joins with many. When there are more examples than a part list may hold,
+// the counts are scaled down and every piece keeps at least one entry.
 struct LearnedLists {
   QStringList first;
   QStringList middle;

@@ -6,22 +6,26 @@ namespace wyrdling {
 
 namespace {
 
-// The record that opens the sequences after "[stop]"; each record after it holds sequences of three
-// code points, run together.
-const QString kMarker = QStringLiteral("[joins]");
+// The record that opens the sequences after "[stop]"; each record after it, to the end of the file,
+// holds sequences of four code points, run together.
+const QString kMarker = QStringLiteral("[sequences]");
 constexpr qsizetype kSequencesPerRecord = 32;
+constexpr std::size_t kLetters = 4;
+// What stands for the ends of a name, so that a join near one is tested as the examples begin and end.
+constexpr char32_t kEdge = U' ';
 
 std::uint64_t packed(char32_t a, char32_t b, char32_t c) {
   return static_cast<std::uint64_t>(a) << 42 | static_cast<std::uint64_t>(b) << 21 | c;
 }
 
-char32_t codePointAt(std::uint64_t sequence, int index) {
-  return static_cast<char32_t>(sequence >> (42 - 21 * index) & 0x1FFFFF);
+char32_t codePointAt(std::uint64_t three, int index) {
+  return static_cast<char32_t>(three >> (42 - 21 * index) & 0x1FFFFF);
 }
 
-void sortUnique(std::vector<std::uint64_t>& sequences) {
-  std::sort(sequences.begin(), sequences.end());
-  sequences.erase(std::unique(sequences.begin(), sequences.end()), sequences.end());
+template <typename T>
+void sortUnique(std::vector<T>& items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
 }
 
 }  // namespace
@@ -35,32 +39,45 @@ std::u32string JoinFilter::lowerCodePoints(const QString& text) {
 JoinFilter JoinFilter::fromNames(const QStringList& names) {
   JoinFilter filter;
   for (const QString& name : names) {
-    const std::u32string lower = lowerCodePoints(name);
-    for (std::size_t i = 0; i + 3 <= lower.size(); ++i) {
-      filter.sequences_.push_back(packed(lower[i], lower[i + 1], lower[i + 2]));
-    }
+    const std::u32string marked = kEdge + lowerCodePoints(name) + kEdge;
+    for (std::size_t i = 0; i + kLetters <= marked.size(); ++i) filter.add(marked.data() + i);
   }
-  sortUnique(filter.sequences_);
+  filter.sortSequences();
   return filter;
 }
 
 std::optional<JoinFilter> JoinFilter::fromRecords(const QStringList& afterStop) {
-  if (afterStop.isEmpty() || afterStop.front() != kMarker) return std::nullopt;
+  const qsizetype marker = afterStop.indexOf(kMarker);
+  if (marker < 0) return std::nullopt;
   JoinFilter filter;
-  for (qsizetype record = 1; record < afterStop.size(); ++record) {
+  for (qsizetype record = marker + 1; record < afterStop.size(); ++record) {
     const std::u32string codes = lowerCodePoints(afterStop[record]);
-    if (codes.size() % 3 != 0) return std::nullopt;  // not what a learned file holds: no filter
-    for (std::size_t i = 0; i < codes.size(); i += 3) filter.sequences_.push_back(packed(codes[i], codes[i + 1], codes[i + 2]));
+    if (codes.size() % kLetters != 0) return std::nullopt;  // not what a learned file holds: no filter
+    for (std::size_t i = 0; i < codes.size(); i += kLetters) filter.add(codes.data() + i);
   }
-  sortUnique(filter.sequences_);
+  filter.sortSequences();
   return filter;
+}
+
+void JoinFilter::add(const char32_t* letters) {
+  sequences_.push_back({packed(letters[0], letters[1], letters[2]), letters[3]});
+  // Every three-letter sequence of a name of two letters or more lies within one of its four-letter
+  // ones; a name of one letter has no join to test.
+  threeLetters_.push_back(packed(letters[0], letters[1], letters[2]));
+  threeLetters_.push_back(packed(letters[1], letters[2], letters[3]));
+}
+
+void JoinFilter::sortSequences() {
+  sortUnique(sequences_);
+  sortUnique(threeLetters_);
 }
 
 QStringList JoinFilter::records() const {
   QStringList records{kMarker};
   std::u32string record;
   for (std::size_t i = 0; i < sequences_.size(); ++i) {
-    for (int index = 0; index < 3; ++index) record.push_back(codePointAt(sequences_[i], index));
+    for (int index = 0; index < 3; ++index) record.push_back(codePointAt(sequences_[i].first, index));
+    record.push_back(sequences_[i].second);
     if ((i + 1) % kSequencesPerRecord == 0 || i + 1 == sequences_.size()) {
       records.push_back(QString::fromStdU32String(record));
       record.clear();
@@ -69,26 +86,39 @@ QStringList JoinFilter::records() const {
   return records;
 }
 
-bool JoinFilter::holds(char32_t a, char32_t b, char32_t c) const {
-  return std::binary_search(sequences_.begin(), sequences_.end(), packed(a, b, c));
-}
-
-bool JoinFilter::allows(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const {
-  const std::size_t firstEnd = first.size();
+double JoinFilter::chance(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const {
+  // Positions in the name with an edge before and after it: the parts start at 1.
+  const std::size_t firstEnd = 1 + first.size();
   const std::size_t middleEnd = firstEnd + middle.size();
-  const std::size_t size = middleEnd + last.size();
+  const std::size_t size = middleEnd + last.size() + 1;
   const auto at = [&](std::size_t i) {
-    return i < firstEnd ? first[i] : i < middleEnd ? middle[i - firstEnd] : last[i - middleEnd];
+    if (i == 0 || i + 1 == size) return kEdge;
+    return i < firstEnd ? first[i - 1] : i < middleEnd ? middle[i - firstEnd] : last[i - middleEnd];
   };
-  // A sequence crosses a join when it starts before a part's end and ends after it.
-  const auto crossesJoin = [&](std::size_t start) {
-    return (start < firstEnd && start + 2 >= firstEnd && firstEnd > 0) ||
-           (start < middleEnd && start + 2 >= middleEnd && middleEnd > 0);
+  // The joins: where a non-empty part follows another.
+  std::size_t joins[2];
+  std::size_t joinCount = 0;
+  if (!first.empty() && !(middle.empty() && last.empty())) joins[joinCount++] = firstEnd;
+  if (!middle.empty() && !last.empty()) joins[joinCount++] = middleEnd;
+  const auto crossesJoin = [&](std::size_t start, std::size_t letters) {
+    for (std::size_t join = 0; join < joinCount; ++join) {
+      if (start < joins[join] && joins[join] < start + letters) return true;
+    }
+    return false;
   };
+
+  double chance = 1.0;
   for (std::size_t start = 0; start + 3 <= size; ++start) {
-    if (crossesJoin(start) && !holds(at(start), at(start + 1), at(start + 2))) return false;
+    const char32_t a = at(start), b = at(start + 1), c = at(start + 2);
+    if (crossesJoin(start, 3) && !std::binary_search(threeLetters_.begin(), threeLetters_.end(), packed(a, b, c))) {
+      return 0.0;
+    }
+    if (start + kLetters <= size && crossesJoin(start, kLetters) &&
+        !std::binary_search(sequences_.begin(), sequences_.end(), Sequence{packed(a, b, c), at(start + 3)})) {
+      chance *= kUnseenChance;
+    }
   }
-  return true;
+  return chance;
 }
 
 }  // namespace wyrdling

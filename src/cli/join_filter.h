@@ -1,7 +1,7 @@
-// Letter sequences at the joins: the three-letter sequences (without case) that the example names
-// hold, so that names from learned lists can be kept to joins that read like the examples. Three
-// weighted lists cannot carry it, so a learned file keeps it after "[stop]", where no reader of the
-// lists looks: the window ignores it and a file it saves is without it.
+// Letter sequences at the joins: the four-letter sequences (without case, a space at each end of a
+// name) that the example names hold, so that names from learned lists can be kept to joins that
+// read like the examples. Three weighted lists cannot carry it, so a learned file keeps it after
+// "[stop]", where no reader of the lists looks: the window ignores it and a file it saves is without it.
 #pragma once
 
 #include <QString>
@@ -9,29 +9,40 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wyrdling {
 
 class JoinFilter {
 public:
+  // A join whose three-letter sequences the examples hold but one of whose four-letter sequences
+  // they do not passes this often: names go a little beyond the examples without reading unlike them.
+  static constexpr double kUnseenChance = 0.4;
+
   // The sequences of the example names.
   static JoinFilter fromNames(const QStringList& names);
   // The filter a learned file keeps after "[stop]"; nothing when those records hold none.
   static std::optional<JoinFilter> fromRecords(const QStringList& afterStop);
-  // The records to keep after "[stop]".
+  // The records to keep after "[stop]", after any other records kept there.
   QStringList records() const;
 
-  // Whether every three-letter sequence across a join of the parts (code points in lower case,
-  // as lowerCodePoints gives them) is one the examples hold. Sequences within a part are not tested.
-  bool allows(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const;
+  // The chance that a name of these parts (code points in lower case, as lowerCodePoints gives them)
+  // is kept: 0 when a three-letter sequence across a join between two of its non-empty parts is not
+  // one the examples hold, else kUnseenChance for each such four-letter sequence they do not hold.
+  // Sequences within a part are not tested: a part is a piece of an example.
+  double chance(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const;
 
   static std::u32string lowerCodePoints(const QString& text);
 
 private:
-  bool holds(char32_t a, char32_t b, char32_t c) const;
+  using Sequence = std::pair<std::uint64_t, char32_t>;  // the first three code points packed, the fourth
 
-  std::vector<std::uint64_t> sequences_;  // sorted, each of three code points
+  void add(const char32_t* letters);  // four code points
+  void sortSequences();
+
+  std::vector<Sequence> sequences_;         // sorted
+  std::vector<std::uint64_t> threeLetters_;  // sorted: the three-letter sequences within them
 };
 
 }  // namespace wyrdling

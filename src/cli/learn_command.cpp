@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include "cli/join_filter.h"
+#include "cli/length_shares.h"
 #include "cli/messages.h"
 #include "cli/names_options.h"
 #include "programs/standard_output.h"
@@ -49,11 +50,12 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     learned.list(NamePart::First).assign(lists.first);
     learned.list(NamePart::Middle).assign(lists.middle);
     learned.list(NamePart::Last).assign(lists.last);
-    const QStringList joins = JoinFilter::fromNames(names).records();
+    // The sequences last: their records run to the end of the file.
+    const QStringList afterStop = LengthShares::fromNames(names).records() + JoinFilter::fromNames(names).records();
     if (request.output.isEmpty()) {
-      writeWhole(out, nameFileBytes(learned, joins));
+      writeWhole(out, nameFileBytes(learned, afterStop));
     } else {
-      writeNameFile(request.output, learned, joins);
+      writeNameFile(request.output, learned, afterStop);
     }
     tell(err, QCoreApplication::translate("wyrdling-names",
                                           "Learned from %1 names: %2 first, %3 middle and %4 last parts.")

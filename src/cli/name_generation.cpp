@@ -12,13 +12,40 @@ namespace wyrdling {
 
 namespace {
 
+// Whether to print a drawn candidate, by its joins' and its length's chance, with a source of its own
+// seeded from the run's. A file that keeps every candidate takes nothing from the run's source, so
+// its names for a seed stay what they were.
+class Keeping {
+public:
+  Keeping(const NameParts& parts, LengthRange range, ClockSeededRandom& run)
+      : parts_(parts), lengthChances_(parts.lengthChances(range)) {
+    if (!parts.keepsEveryCandidate()) own_.seed(static_cast<std::uint64_t>(run.nextBits24()) << 24 | run.nextBits24());
+  }
+
+  bool keeps(const PickedParts& picked) {
+    if (parts_.keepsEveryCandidate()) return true;
+    double chance = parts_.joinChance(picked);
+    if (chance > 0 && !lengthChances_.empty()) {
+      const auto length = static_cast<std::size_t>(parts_.length(picked));
+      chance *= length < lengthChances_.size() ? lengthChances_[length] : LengthShares::kUnknownLengthChance;
+    }
+    return chance >= 1.0 || (chance > 0.0 && own_.next() < chance);
+  }
+
+private:
+  const NameParts& parts_;
+  std::vector<double> lengthChances_;
+  ClockSeededRandom own_;
+};
+
 template <int Width>
 long long writeNamesIn(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                        LineOutput& output) {
   const std::size_t room = parts.maxWrittenBytes() + 1;  // the name, its slack and the line feed
   long long written = 0;
+  Keeping keeping(parts, range, random);
   drawPassing(parts, range, random, count, candidateBudget(count), [&](const PickedParts& picked) {
-    if (!parts.joinsRead(picked)) return false;
+    if (!keeping.keeps(picked)) return false;
     char* end = parts.writeName<Width>(output.room(room), picked);
     *end++ = '\n';
     output.commit(end);
@@ -51,8 +78,9 @@ long long writeUniqueNames(const NameParts& parts, LengthRange range, long long 
                                                                         passingCombinations(parts, range)))));
   std::string name;
   long long written = 0;
+  Keeping keeping(parts, range, random);
   drawPassing(parts, range, random, wanted, candidateBudget(count), [&](const PickedParts& picked) {
-    if (!parts.joinsRead(picked)) return false;
+    if (!keeping.keeps(picked)) return false;
     name.clear();
     parts.appendName(name, picked);
     if (!seen.insert(picked, name)) return false;
@@ -83,7 +111,7 @@ long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededR
   long long written = 0;
   for (std::uint64_t kept : names) {
     const PickedParts picked = SeenNames::picksOf(kept);
-    if (!parts.joinsRead(picked)) continue;
+    if (parts.joinChance(picked) == 0.0) continue;  // every name that can be printed, whatever its length
     name.clear();
     parts.appendName(name, picked);
     output.writeLine(name);

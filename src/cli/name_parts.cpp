@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "wyrdling/name_file_value.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 
@@ -17,13 +18,17 @@ std::array<PartList, 3> drawnLists(const NameFile& file, const FixedParts& fixed
   return lists;
 }
 
+constexpr std::uint64_t kLengthSampleSeed = 1;
+constexpr int kLengthSampleCandidates = 32768;
+
 int clampedToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
-NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, std::optional<JoinFilter> joins)
+NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, std::optional<JoinFilter> joins,
+                     const std::optional<LengthShares>& lengths)
     : lists_(drawnLists(file, fixed)), capitalise_(capitalise), drawer_(lists_[0], lists_[1], lists_[2]) {
   for (int part = 0; part < 3; ++part) {
     fixed_[part] = fixed[part].has_value();
@@ -46,6 +51,32 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
       lowered_[part].emplace_back();
     }
   }
+  if (lengths && !anyFixed_) {
+    lengths_ = lengths;
+    measureLengths();
+  }
+}
+
+void NameParts::measureLengths() {
+  // On a fixed sample, so that the same file keeps the same lengths on every run.
+  ClockSeededRandom sample;
+  sample.seed(kLengthSampleSeed);
+  candidateLengths_.assign(lengths_->longest() + 1, 0.0);
+  for (int candidate = 0; candidate < kLengthSampleCandidates; ++candidate) {
+    const PickedParts picked = drawer_.draw(sample);
+    const auto length = static_cast<std::size_t>(drawer_.length(picked));
+    if (length < candidateLengths_.size()) candidateLengths_[length] += joinChance(picked);
+  }
+  candidateLengths_[0] = 0;  // three empty parts make no name
+}
+
+std::vector<double> NameParts::lengthChances(LengthRange range) const {
+  if (!lengths_) return {};
+  std::vector<double> passing = candidateLengths_;
+  for (std::size_t length = 0; length < passing.size(); ++length) {
+    if (!range.accepts(static_cast<long long>(length))) passing[length] = 0;
+  }
+  return lengths_->keepChances(passing);
 }
 
 void NameParts::packSlots() {

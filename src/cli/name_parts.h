@@ -12,6 +12,7 @@
 
 #include "cli/capitalise.h"
 #include "cli/join_filter.h"
+#include "cli/length_shares.h"
 #include "generator/pick_statistics.h"
 #include "wyrdling/length_filter.h"
 #include "wyrdling/name_batch.h"
@@ -27,10 +28,11 @@ using FixedParts = std::array<std::optional<QString>, 3>;
 class NameParts {
 public:
   // capitalise: print each name with its first letter in capitals (the window joins parts unchanged).
-  // joins: the letter sequences a learned file keeps; names whose joins the examples never hold are
-  // not printed. Not used when a part is fixed: a text of the user's own was never learned.
+  // joins and lengths: what a learned file keeps of its examples, for names to be kept by their
+  // joins' chance and their length's. Neither is used when a part is fixed: a text of the user's own
+  // was never learned.
   NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise = false,
-            std::optional<JoinFilter> joins = std::nullopt);
+            std::optional<JoinFilter> joins = std::nullopt, const std::optional<LengthShares>& lengths = std::nullopt);
   NameParts(const NameParts&) = delete;
   NameParts& operator=(const NameParts&) = delete;
 
@@ -57,9 +59,15 @@ public:
   }
   bool capitalises() const { return capitalise_; }
 
-  // Whether the joins of the picked parts read like the examples; true without a join filter.
-  bool joinsRead(const PickedParts& picked) const {
-    return !joins_ || joins_->allows(lowered_[0][picked.first], lowered_[1][picked.middle], lowered_[2][picked.last]);
+  // Whether every candidate is printed: there is nothing learned to keep names to.
+  bool keepsEveryCandidate() const { return !joins_ && !lengths_; }
+  // The chance to keep a candidate of each length, so that the names the range passes come in the
+  // examples' lengths as far as it lets them; empty without the examples' lengths.
+  std::vector<double> lengthChances(LengthRange range) const;
+  // How likely the joins of the picked parts are to be kept: 0 when they read unlike the examples,
+  // 1 without a join filter.
+  double joinChance(const PickedParts& picked) const {
+    return joins_ ? joins_->chance(lowered_[0][picked.first], lowered_[1][picked.middle], lowered_[2][picked.last]) : 1.0;
   }
 
   // Every position's UTF-8 text sits in a slot of slotWidth() bytes (16, 32 or 64, zero-padded), so
@@ -116,6 +124,7 @@ private:
     return out + size;
   }
   void packSlots();
+  void measureLengths();
 
   std::array<PartList, 3> lists_;
   std::array<bool, 3> fixed_{};
@@ -126,6 +135,8 @@ private:
   std::array<std::vector<std::string>, 3> texts_;
   std::optional<JoinFilter> joins_;
   std::array<std::vector<std::u32string>, 3> lowered_;  // each position's text for the join filter
+  std::optional<LengthShares> lengths_;
+  std::vector<double> candidateLengths_;  // how often the joins keep a candidate of each length
   std::array<std::vector<char>, 3> slots_;
   std::array<std::vector<std::uint32_t>, 3> sizes_;
   int slotWidth_ = 0;

@@ -109,6 +109,12 @@ QStringList namePieces(const QString& name, const QSet<QString>& onsets) {
     segmentStart = i;
   }
   if (pieces.isEmpty()) pieces.push_back(name);
+  // A name of one nucleus splits before it, so that its beginning and its end can each be drawn with
+  // other pieces; a name that begins with its nucleus or has none stays whole.
+  if (pieces.size() == 1) {
+    const auto nucleus = std::find(vowel.begin(), vowel.end(), true) - vowel.begin();
+    if (nucleus > 0 && nucleus < name.size()) pieces = QStringList{name.left(nucleus), name.mid(nucleus)};
+  }
   return pieces;
 }
 
@@ -119,8 +125,8 @@ LearnedLists learnLists(const QStringList& names) {
   for (const QString& name : names) {
     const QStringList pieces = namePieces(name, onsets);
     ++first[pieces.front()];
-    ++middle[pieces.size() >= 3 ? pieces.mid(1, pieces.size() - 2).join(QString()) : QString()];
-    ++last[pieces.size() >= 2 ? pieces.back() : QString()];
+    ++middle[pieces.size() >= 3 ? pieces[1] : QString()];
+    ++last[pieces.size() >= 2 ? pieces.mid(pieces.size() >= 3 ? 2 : 1).join(QString()) : QString()];
   }
   return {weightedEntries(first, names.size()), weightedEntries(middle, names.size()),
           weightedEntries(last, names.size())};

@@ -1,5 +1,5 @@
-// The letter sequences that keep learned names' joins like the examples': which joins pass, and the
-// records a learned file keeps them in.
+// The letter sequences that keep learned names' joins like the examples': how likely each join is to
+// pass, and the records a learned file keeps them in.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -8,26 +8,47 @@
 
 namespace wyrdling {
 
-TEST(JoinFilter, JoinsPassOnlyWithSequencesTheExamplesHoldWhateverTheirCase) {
-  const JoinFilter filter = JoinFilter::fromNames({"Karen", "Tomas", "Élan"});
-  const auto allows = [&](const char* first, const char* middle, const char* last) {
-    return filter.allows(JoinFilter::lowerCodePoints(QString::fromUtf8(first)),
-                         JoinFilter::lowerCodePoints(QString::fromUtf8(middle)),
-                         JoinFilter::lowerCodePoints(QString::fromUtf8(last)));
+TEST(JoinFilter, AJoinPassesByTheSequencesAcrossItThatTheExamplesHoldWhateverTheirCase) {
+  const JoinFilter filter = JoinFilter::fromNames({"Karen", "Tomas", "Élan", "Lara", "Henno", "Anna"});
+  const struct {
+    const char* first;
+    const char* middle;
+    const char* last;
+    double chance;
+  } cases[] = {
+      {"Ka", "", "ren", 1.0},
+      {"To", "m", "as", 1.0},
+      {"É", "la", "n", 1.0},
+      {"TOM", "", "AS", 1.0},
+      {"Tolk", "", "", 1.0},   // no join: nothing to test
+      {"", "Tolk", "", 1.0},
+      {"To", "", "ren", 0.0},  // tor
+      {"Ka", "", "mas", 0.0},  // kam
+      {"K", "a", "mas", 0.0},  // kam, across two joins
+      {"A", "", "ra", 0.0},    // " ar": ara is in Lara, but no example begins so
+      {"La", "", "r", 0.0},    // "ar ": no example ends so
+      // ann and nno are the examples', the four letters anno are not: the join passes now and then.
+      {"An", "", "no", JoinFilter::kUnseenChance},
   };
-  EXPECT_TRUE(allows("Ka", "", "ren"));
-  EXPECT_TRUE(allows("To", "m", "as"));
-  EXPECT_TRUE(allows("É", "la", "n"));
-  EXPECT_TRUE(allows("Tolk", "", ""));     // no join: nothing to test
-  EXPECT_FALSE(allows("To", "", "ren"));   // tor
-  EXPECT_FALSE(allows("Ka", "", "mas"));   // kam
-  EXPECT_FALSE(allows("K", "a", "mas"));   // kam, across two joins
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(filter.chance(JoinFilter::lowerCodePoints(QString::fromUtf8(c.first)),
+                                   JoinFilter::lowerCodePoints(QString::fromUtf8(c.middle)),
+                                   JoinFilter::lowerCodePoints(QString::fromUtf8(c.last))),
+                     c.chance)
+        << c.first << '|' << c.middle << '|' << c.last;
+  }
+}
 
-  const std::optional<JoinFilter> kept = JoinFilter::fromRecords(filter.records());
+TEST(JoinFilter, ALearnedFileKeepsTheSequencesAfterOtherRecords) {
+  const JoinFilter filter = JoinFilter::fromNames({"Anna", "Otto"});
+  EXPECT_EQ(filter.records(), QStringList({"[sequences]", " ann ottannanna ottotto "}));
+
+  const std::optional<JoinFilter> kept = JoinFilter::fromRecords(QStringList{"[lengths]", "0 0 0 0 2"} + filter.records());
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->records(), filter.records());
-  // What a learned file did not write is no filter.
-  for (const QStringList& records : {QStringList{}, QStringList{"[other]", "abc"}, QStringList{"[joins]", "abcd"}}) {
+  // What a learned file did not write is no filter; the records of an earlier version are ignored.
+  for (const QStringList& records : {QStringList{}, QStringList{"[other]", "abcd"}, QStringList{"[sequences]", "abc"},
+                                     QStringList{"[joins]", "annnnaotttto"}}) {
     EXPECT_FALSE(JoinFilter::fromRecords(records)) << records.join(u' ').toStdString();
   }
 }

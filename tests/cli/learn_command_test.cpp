@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
 
 #include "cli/program_run.h"
 #include "namefile/file_access.h"
@@ -34,21 +37,24 @@ TEST(LearnCommand, SplitsAtVowelsWithClustersThatStartNamesAndMakesEveryExampleA
   const ProgramRun run = runNames({QStringLiteral("--learn"), fixture("examples_tricky.txt"), QStringLiteral("-o"), learned});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, QString());
-  EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: Learned from 12 names: 11 first, 1 middle and 8 last parts.\n"));
+  EXPECT_EQ(run.err, QStringLiteral("wyrdling-names: Learned from 12 names: 11 first, 1 middle and 10 last parts.\n"));
   // Si|grun (gr starts Grim), As|trid (tr starts Trond), Yng|var (no name starts with ngv or gv),
   // Ma|ya (y before a vowel is a consonant), Jean|-Luc and Ka|'ren (a sign begins a piece), É|lo|die;
-  // Brr has no vowel and Grim one nucleus: each is a first part alone. Sigrun is there twice, and
-  // every name without a middle or last piece gives an empty entry.
+  // Gr|im and Tr|ond have one nucleus each, split before it; Brr has no vowel: a first part alone.
+  // Sigrun is there twice, and every name without a middle or last piece gives an empty entry.
   const QString text = readText(learned);
   const QString stop = QStringLiteral("\"[stop]\"\r\n");
   const QStringList empty(11, QString());
   EXPECT_EQ(text.left(text.indexOf(stop) + stop.size()),
             records(QStringList{"Learned by wyrdling-names from 12 example names on 1970-01-02.", "[first]", "Ae", "As",
-                                "Brr", "É", "Grim", "Jean", "Ka", "Ma", "Si", "Si", "Trond", "Yng", "[middle]"} +
+                                "Brr", "É", "Gr", "Jean", "Ka", "Ma", "Si", "Si", "Tr", "Yng", "[middle]"} +
                     empty +
-                    QStringList{"lo", "[last]", "", "", "", "-Luc", "'ren", "die", "grun", "grun", "lia", "trid",
+                    QStringList{"lo", "[last]", "", "-Luc", "'ren", "die", "grun", "grun", "im", "lia", "ond", "trid",
                                 "var", "ya", "[stop]"}));
-  EXPECT_TRUE(text.mid(text.indexOf(stop) + stop.size()).startsWith(QStringLiteral("\"[joins]\"\r\n")));
+  // After it, how many examples have each length (Brr alone 3, six names 6, Jean-Luc 8), then the
+  // four-letter sequences.
+  EXPECT_TRUE(text.mid(text.indexOf(stop) + stop.size())
+                  .startsWith(records({"[lengths]", "0 0 0 1 2 2 6 0 1", "[sequences]"})));
 
   // Every distinct name the lists can make, as joined: the examples are among them.
   const QStringList made = linesOf(runNames({learned, QStringLiteral("--unique"), QStringLiteral("--keep-case"),
@@ -65,20 +71,62 @@ TEST(LearnCommand, NamesFromALearnedFileKeepTheExamplesJoinsAndTheWindowsListsMa
   const QString learned = folder.filePath(QStringLiteral("learned.nam"));
   ASSERT_EQ(runNames({QStringLiteral("--learn"), QStringLiteral("-"), QStringLiteral("-o"), learned}, "Anna\nOtto\n").status, 0);
   const QByteArray bytes = readWholeFile(learned);
-  // The lists end at "[stop]"; the sequences the examples hold follow it.
+  // The lists end at "[stop]"; the examples' lengths and four-letter sequences follow it.
   EXPECT_TRUE(bytes.endsWith("\"[first]\"\r\n\"An\"\r\n\"Ot\"\r\n\"[middle]\"\r\n\"\"\r\n\"\"\r\n\"[last]\"\r\n\"na\"\r\n"
-                             "\"to\"\r\n\"[stop]\"\r\n\"[joins]\"\r\n\"annnnaotttto\"\r\n"));
+                             "\"to\"\r\n\"[stop]\"\r\n\"[lengths]\"\r\n\"0 0 0 0 2\"\r\n\"[sequences]\"\r\n"
+                             "\" ann ottannanna ottotto \"\r\n"));
   const QString windowSaved = folder.filePath(QStringLiteral("window.nam"));
-  writeFileAtomically(windowSaved, bytes.left(bytes.indexOf("\"[joins]\"")));
+  writeFileAtomically(windowSaved, bytes.left(bytes.indexOf("\"[lengths]\"")));
 
   const auto everyName = [](const QString& file) {
     QStringList names = linesOf(runNames({file, QStringLiteral("--unique"), QStringLiteral("-n100")}).out);
     names.sort();
     return names.join(u' ');
   };
-  // Anto and Otna join with ant and otn, which neither example holds.
+  // Anto and Otna join with nto and otn, which neither example holds.
   EXPECT_EQ(everyName(learned), QStringLiteral("An Anna Na Ot Otto To"));
   EXPECT_EQ(everyName(windowSaved), QStringLiteral("An Anna Anto Na Ot Otna Otto To"));
+}
+
+TEST(LearnCommand, NamesFromALearnedFileComeInTheExamplesLengthsAsFarAsTheRangeAllows) {
+  QTemporaryDir folder;
+  const QString learned = folder.filePath(QStringLiteral("learned.nam"));
+  const QString withoutLengths = folder.filePath(QStringLiteral("without.nam"));
+  // The total-variation distance between the names' length histograms.
+  const auto lengthDistance = [](const QStringList& names, const QStringList& others) {
+    std::map<qsizetype, double> difference;
+    for (const QString& name : names) difference[name.toUcs4().size()] += 1.0 / double(names.size());
+    for (const QString& name : others) difference[name.toUcs4().size()] -= 1.0 / double(others.size());
+    double sum = 0;
+    for (const auto& [length, share] : difference) sum += std::fabs(share);
+    return sum / 2;
+  };
+  // Steppe last: its files stay for the range below.
+  for (const char* examples : {"examples_coast.txt", "examples_forest.txt", "examples_steppe.txt"}) {
+    SCOPED_TRACE(examples);
+    ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture(examples), QStringLiteral("-o"), learned}).status, 0);
+    // The same file without its lengths: names of fewer joins pass the join test more often.
+    QByteArray bytes = readWholeFile(learned);
+    const qsizetype lengths = bytes.indexOf("\"[lengths]\"");
+    bytes.remove(lengths, bytes.indexOf("\"[sequences]\"") - lengths);
+    writeFileAtomically(withoutLengths, bytes);
+
+    const QStringList known = readText(fixture(examples)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto names = [](const QString& file) {
+      return linesOf(runNames({file, QStringLiteral("-s1"), QStringLiteral("-n4000")}).out);
+    };
+    EXPECT_LT(lengthDistance(names(learned), known), 0.05);
+    if (examples == std::string("examples_steppe.txt")) {
+      // Its short names show the join test's lean to fewer joins the most.
+      EXPECT_GT(lengthDistance(names(withoutLengths), known), 0.1);
+    }
+  }
+  // Beyond the longest example (13), a range gets its names as the joins alone would give them.
+  const QStringList args = words("-s1 -n5 --min 16");
+  const ProgramRun longNames = runNames(QStringList{learned} + args);
+  EXPECT_EQ(longNames.status, 0) << longNames.err.toStdString();
+  EXPECT_EQ(longNames.out, runNames(QStringList{withoutLengths} + args).out);
+  EXPECT_EQ(linesOf(longNames.out).size(), 5);
 }
 
 TEST(LearnCommand, TheSameExamplesInAnyOrderGiveTheSameFile) {
@@ -139,7 +187,7 @@ TEST(LearnCommand, RefusesWhatItCannotLearnFrom) {
 #ifndef Q_OS_WIN
 TEST(LearnCommand, WritesIntoADeviceOrPipeNamedByTheOutput) {
   const ProgramRun plain = runNames({QStringLiteral("--learn"), fixture("examples_tricky.txt")});
-  const QString learned = QStringLiteral("wyrdling-names: Learned from 12 names: 11 first, 1 middle and 8 last parts.\n");
+  const QString learned = QStringLiteral("wyrdling-names: Learned from 12 names: 11 first, 1 middle and 10 last parts.\n");
   struct Case {
     const char* output;
     int status;

@@ -12,7 +12,7 @@ namespace wyrdling {
 TEST(NameLearning, SplitsNamesAtTheirVowelsAndBeforeTheirSigns) {
   const QStringList names = QString::fromUtf8(
                                 "Sigrun Grim Astrid Trond Yngvar Maya Aelia Élodie Brr Jean-Luc Ka'ren O'Neil D'Artagnan "
-                                "Carol-Jean")
+                                "Carol-Jean Ann")
                                 .split(u' ');
   const QSet<QString> onsets = nameOnsets(names);
   const struct {
@@ -26,14 +26,18 @@ TEST(NameLearning, SplitsNamesAtTheirVowelsAndBeforeTheirSigns) {
       {"Aelia", "Ae|lia"},               // vowels in a row are one nucleus
       {"Élodie", "É|lo|die"},            // letters with diacritics are vowels as their base letters are
       {"Brr", "Brr"},                    // no vowel: one piece
-      {"Grim", "Grim"},                  // one nucleus: one piece
+      {"Grim", "Gr|im"},                 // one nucleus: split before it
+      {"Schwartz", "Schw|artz"},
+      {"Lynn", "L|ynn"},                 // y before a consonant is a vowel
+      {"Ann", "Ann"},                    // one nucleus at the start: one piece
+      {"Ea", "Ea"},
       {"Jean-Luc", "Jean|-Luc"},         // a sign begins the next piece, with the capital after it
       {"Ka'ren", "Ka|'ren"},
       {"O'Neil", "O|'Neil"},
       {"D'Artagnan", "D|'Ar|tag|nan"},   // letters before a sign are a piece even without a vowel
       {"Carol-Jean", "Ca|rol|-Jean"},
       {"Anne--Marie", "An|ne|--Ma|rie"},  // signs in a row stay together
-      {"-Ka", "-Ka"},
+      {"-Ka", "-K|a"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(namePieces(QString::fromUtf8(c.name), onsets).join(u'|'), QString::fromUtf8(c.pieces)) << c.name;
@@ -41,11 +45,12 @@ TEST(NameLearning, SplitsNamesAtTheirVowelsAndBeforeTheirSigns) {
 }
 
 TEST(NameLearning, EachPieceAsOftenAsTheExamplesHoldItInItsPlace) {
-  const LearnedLists lists = learnLists({"Kara", "Lo", "Kamon", "Lora", "Kalimon", "Kara"});
-  EXPECT_EQ(lists.first, QStringList({"Ka", "Ka", "Ka", "Ka", "Lo", "Lo"}));
-  // Five names without a middle piece, one name of one piece without a last.
+  const LearnedLists lists = learnLists({"Kara", "Ann", "Kamon", "Lora", "Kalimona", "Kara"});
+  EXPECT_EQ(lists.first, QStringList({"Ann", "Ka", "Ka", "Ka", "Ka", "Lo"}));
+  // Five names without a middle piece, one name of one piece without a last; Ka|li|mo|na's second
+  // piece is its middle and the rest its last.
   EXPECT_EQ(lists.middle, QStringList({"", "", "", "", "", "li"}));
-  EXPECT_EQ(lists.last, QStringList({"", "mon", "mon", "ra", "ra", "ra"}));
+  EXPECT_EQ(lists.last, QStringList({"", "mon", "mona", "ra", "ra", "ra"}));
 }
 
 TEST(NameLearning, MoreExamplesThanAListHoldsKeepEveryPiece) {

@@ -1,0 +1,39 @@
+// How long the example names are, so that names from learned lists can come in the examples'
+// lengths: the join filter passes names of fewer joins more often, and the lists alone know nothing
+// of which lengths are common. A learned file keeps it after "[stop]", beside the join filter.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace wyrdling {
+
+class LengthShares {
+public:
+  // A candidate of a length no example has is kept this often: rarely, but a name longer than every
+  // example can still be made.
+  static constexpr double kUnknownLengthChance = 1.0 / 64;
+
+  // The lengths of the example names, as the length filter counts them.
+  static LengthShares fromNames(const QStringList& names);
+  // The lengths a learned file keeps after "[stop]"; nothing when those records hold none.
+  static std::optional<LengthShares> fromRecords(const QStringList& afterStop);
+  // The records to keep after "[stop]".
+  QStringList records() const;
+
+  // The longest example's length.
+  std::size_t longest() const { return counts_.size() - 1; }
+
+  // For candidates that come in lengths 0..longest() as often as candidateShares says, the chance to
+  // keep one of each length so that the kept ones have the examples' lengths: the length the
+  // candidates fall short of most is always kept. A length too rare among the candidates to measure
+  // does not set that scale. Empty when no measurable length is an example's: then every candidate
+  // is kept, whatever its length.
+  std::vector<double> keepChances(const std::vector<double>& candidateShares) const;
+
+private:
+  std::vector<long long> counts_;  // how many examples have each length
+};
+
+}  // namespace wyrdling
