@@ -529,6 +529,26 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
         <source>wyrdling-names: %1</source>
         <translation>wyrdling-names: %1</translation>
     </message>
+    <message>
+        <source>Set</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Kopftext</translation>
+    </message>
 </context>
 <context>
     <name>wyrdling::NameSession</name>

@@ -532,6 +532,26 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
         <source>wyrdling-names: %1</source>
         <translation>wyrdling-names : %1</translation>
     </message>
+    <message>
+        <source>Set</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Milieu</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
 </context>
 <context>
     <name>wyrdling::NameSession</name>

@@ -31,14 +31,16 @@ QString describe(const QString& path) {
 
 int runListCommand(const QStringList& folders, std::FILE* out) {
   const QList<NameSet> sets = nameSetsIn(folders);
-  qsizetype width = 4;
+  const auto heading = [](const char* text) { return QCoreApplication::translate("wyrdling-names", text); };
+  const QString setHeading = heading(QT_TRANSLATE_NOOP("wyrdling-names", "Set"));
+  qsizetype width = std::max<qsizetype>(4, setHeading.size());
   for (const NameSet& set : sets) width = std::max(width, set.name.size());
   QString text = QStringLiteral("%1  %2 %3 %4  %5\n")
-                     .arg(QStringLiteral("Set"), -static_cast<int>(width))
-                     .arg(QStringLiteral("First"), 6)
-                     .arg(QStringLiteral("Middle"), 6)
-                     .arg(QStringLiteral("Last"), 6)
-                     .arg(QStringLiteral("Header"));
+                     .arg(setHeading, -static_cast<int>(width))
+                     .arg(heading(QT_TRANSLATE_NOOP("wyrdling-names", "First")), 6)
+                     .arg(heading(QT_TRANSLATE_NOOP("wyrdling-names", "Middle")), 6)
+                     .arg(heading(QT_TRANSLATE_NOOP("wyrdling-names", "Last")), 6)
+                     .arg(heading(QT_TRANSLATE_NOOP("wyrdling-names", "Header")));
   for (const NameSet& set : sets) {
     text += QStringLiteral("%1  %2\n").arg(set.name, -static_cast<int>(width)).arg(describe(set.path));
   }
