@@ -8,6 +8,7 @@
 
 #include "cli/capitalise.h"
 #include "cli/name_parts.h"
+#include "cli/part_lengths.h"
 #include "cli/seen_names.h"
 
 namespace wyrdling {
@@ -24,7 +25,7 @@ struct LengthGroup {
 std::vector<LengthGroup> groupsByLength(const NameParts& parts, int part) {
   std::map<long long, std::vector<const std::string*>> byLength;
   std::unordered_set<std::string_view> seen;
-  const std::vector<std::string>& texts = parts.texts(part);
+  const std::vector<std::string>& texts = parts.spelling().texts(part);
   for (int position = 0; position < static_cast<int>(texts.size()); ++position) {
     if (seen.insert(texts[position]).second) byLength[parts.lengthAt(part, position)].push_back(&texts[position]);
   }
@@ -41,8 +42,8 @@ std::vector<LengthGroup>::const_iterator firstAtLeast(const std::vector<LengthGr
 }  // namespace
 
 std::uint64_t passingCombinations(const NameParts& parts, LengthRange range) {
-  const std::array<LengthDistribution, 3> counts = {parts.positionLengths(0), parts.positionLengths(1),
-                                                    parts.positionLengths(2)};
+  const std::array<LengthDistribution, 3> counts = {positionLengths(parts, 0), positionLengths(parts, 1),
+                                                    positionLengths(parts, 2)};
   return passingWeight(counts, range).low();  // at most 32,768 cubed
 }
 
@@ -62,7 +63,7 @@ std::optional<std::vector<std::string>> distinctPassingNames(const NameParts& pa
           for (const std::string* b : middle.texts) {
             for (const std::string* c : last->texts) {
               std::string name = *a + *b + *c;
-              if (parts.capitalises()) capitaliseFirstLetter(name);
+              if (parts.spelling().capitalises()) capitaliseFirstLetter(name);
               if (seen.insert(name).second) names.push_back(std::move(name));
             }
           }
@@ -76,7 +77,7 @@ std::optional<std::vector<std::string>> distinctPassingNames(const NameParts& pa
 void collectPassingNames(const NameParts& parts, LengthRange range, SeenNames& seen) {
   std::array<std::map<long long, std::vector<int>>, 3> byLength;
   for (int part = 0; part < 3; ++part) {
-    for (int position = 0; position < static_cast<int>(parts.texts(part).size()); ++position) {
+    for (int position = 0; position < static_cast<int>(parts.spelling().texts(part).size()); ++position) {
       byLength[part][parts.lengthAt(part, position)].push_back(position);
     }
   }
@@ -90,7 +91,7 @@ void collectPassingNames(const NameParts& parts, LengthRange range, SeenNames& s
             for (int position : last->second) {
               const PickedParts picked{first, middle, position};
               name.clear();
-              parts.appendName(name, picked);
+              parts.spelling().appendName(name, picked);
               seen.insert(picked, name);
             }
           }

@@ -41,12 +41,12 @@ private:
 template <int Width>
 long long writeNamesIn(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                        LineOutput& output) {
-  const std::size_t room = parts.maxWrittenBytes() + 1;  // the name, its slack and the line feed
+  const std::size_t room = parts.spelling().maxWrittenBytes() + 1;  // the name, its slack and the line feed
   long long written = 0;
   Keeping keeping(parts, range, random);
   drawPassing(parts, range, random, count, candidateBudget(count), [&](const PickedParts& picked) {
     if (!keeping.keeps(picked)) return false;
-    char* end = parts.writeName<Width>(output.room(room), picked);
+    char* end = parts.spelling().writeName<Width>(output.room(room), picked);
     *end++ = '\n';
     output.commit(end);
     ++written;
@@ -59,7 +59,7 @@ long long writeNamesIn(const NameParts& parts, LengthRange range, long long coun
 
 long long writeNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                      LineOutput& output) {
-  switch (parts.slotWidth()) {
+  switch (parts.spelling().slotWidth()) {
     case 16:
       return writeNamesIn<16>(parts, range, count, random, output);
     case 32:
@@ -82,7 +82,7 @@ long long writeUniqueNames(const NameParts& parts, LengthRange range, long long 
   drawPassing(parts, range, random, wanted, candidateBudget(count), [&](const PickedParts& picked) {
     if (!keeping.keeps(picked)) return false;
     name.clear();
-    parts.appendName(name, picked);
+    parts.spelling().appendName(name, picked);
     if (!seen.insert(picked, name)) return false;
     output.writeLine(name);
     ++written;
@@ -113,7 +113,7 @@ long long writeEveryName(const NameParts& parts, LengthRange range, ClockSeededR
     const PickedParts picked = SeenNames::picksOf(kept);
     if (parts.joinChance(picked) == 0.0) continue;  // every name that can be printed, whatever its length
     name.clear();
-    parts.appendName(name, picked);
+    parts.spelling().appendName(name, picked);
     output.writeLine(name);
     ++written;
   }

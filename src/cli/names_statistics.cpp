@@ -5,6 +5,7 @@
 
 #include "cli/distinct_names.h"
 #include "cli/name_parts.h"
+#include "cli/part_lengths.h"
 #include "generator/pick_statistics.h"
 
 namespace wyrdling {
@@ -18,7 +19,7 @@ QString partsLine(const NameParts& parts) {
   for (int part = 0; part < 3; ++part) {
     const QString name = QString::fromLatin1(kPartNames[part]);
     if (parts.isFixed(part)) {
-      described << QStringLiteral("%1 fixed to \"%2\"").arg(name, QString::fromStdString(parts.texts(part).front()));
+      described << QStringLiteral("%1 fixed to \"%2\"").arg(name, QString::fromStdString(parts.spelling().texts(part).front()));
     } else {
       const int count = parts.entryCount(part);
       described << QStringLiteral("%1 %2 %3").arg(name).arg(count).arg(count == 1 ? "entry" : "entries");
@@ -52,10 +53,10 @@ QString combinationsLine(const NameParts& parts) {
 }  // namespace
 
 QString statisticsText(const NameParts& parts, LengthRange range) {
-  const std::array<LengthDistribution, 3> positions = {parts.positionLengths(0), parts.positionLengths(1),
-                                                       parts.positionLengths(2)};
-  const std::array<LengthDistribution, 3> chances = {parts.pickedLengths(0), parts.pickedLengths(1),
-                                                     parts.pickedLengths(2)};
+  const std::array<LengthDistribution, 3> positions = {positionLengths(parts, 0), positionLengths(parts, 1),
+                                                       positionLengths(parts, 2)};
+  const std::array<LengthDistribution, 3> chances = {pickedLengths(parts, 0), pickedLengths(parts, 1),
+                                                     pickedLengths(parts, 2)};
   const auto names = distinctPassingNames(parts, range);
   const BinaryFraction chance = passChance(chances, range);
 

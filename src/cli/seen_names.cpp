@@ -38,7 +38,7 @@ std::size_t SeenNames::home(std::uint64_t hash) const {
 
 bool SeenNames::spells(std::uint64_t slot, std::string_view text) const {
   spelled_.clear();
-  parts_.appendName(spelled_, unpacked(slot));
+  parts_.spelling().appendName(spelled_, unpacked(slot));
   return spelled_ == text;
 }
 
@@ -75,7 +75,7 @@ void SeenNames::grow() {
     if (slot == 0) continue;
     const PickedParts picked = unpacked(slot);
     text.clear();
-    parts_.appendName(text, picked);
+    parts_.spelling().appendName(text, picked);
     for (std::size_t at = home(hashOf(text));; at = at + 1 == slots_.size() ? 0 : at + 1) {
       if (slots_[at] == 0) {
         slots_[at] = slot;
