@@ -14,4 +14,10 @@ namespace wyrdling {
 // so few candidates that the candidate budget runs out first; none when no name can pass it.
 QStringList makeNames(const NameFile& file, long long count, ClockSeededRandom& random, LengthRange range = {});
 
+// As makeNames, but no name twice: for a party of characters, say. Fewer when the lists cannot make
+// count distinct names that pass the range: it stops once it has as many as the lists' distinct
+// entries combine into, or when the candidate budget runs out.
+QStringList makeDistinctNames(const NameFile& file, long long count, ClockSeededRandom& random,
+                              LengthRange range = {});
+
 }  // namespace wyrdling

@@ -1,8 +1,10 @@
 // Drawing names as the library offers it to other programs: as many as asked, within the range,
-// the same for the same seed, and none when no name can pass.
+// the same for the same seed, none when no name can pass, and no name twice when asked so.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
+
+#include <QSet>
 
 #include "wyrdling/name_batch.h"
 #include "wyrdling/names.h"
@@ -54,6 +56,25 @@ TEST(MakeNames, KeepsToTheRangeAndGivesNothingWhenNoNameCanPass) {
   for (const QString& name : names) EXPECT_TRUE(range.accepts(name.size())) << name.toStdString();
   EXPECT_EQ(namesWithSeed(kFile, 10, 5, {20, 30}), QStringList());
   EXPECT_EQ(namesWithSeed(kFile, 0, 5), QStringList());
+}
+
+TEST(MakeDistinctNames, GivesEachNameOnceAndStopsWhenTheListsCanMakeNoOther) {
+  ClockSeededRandom random;
+  random.seed(7);
+  const QStringList names = makeDistinctNames(kFile, 30, random, {4, 8});
+  EXPECT_EQ(names.size(), 30);
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 30);
+  for (const QString& name : names) EXPECT_TRUE((LengthRange{4, 8}.accepts(name.size()))) << name.toStdString();
+  random.seed(7);
+  EXPECT_EQ(makeDistinctNames(kFile, 30, random, {4, 8}), names);
+
+  // Repeated entries weight the draw but make no new names: A, B or none, then x or none.
+  const NameFile weighted = fileOf({"A", "A", "A", "B"}, {}, {"x", "x"});
+  random.seed(7);
+  QStringList every = makeDistinctNames(weighted, 1000, random, {1, 2});
+  every.sort();
+  EXPECT_EQ(every, (QStringList{"A", "Ax", "B", "Bx", "x"}));
+  EXPECT_EQ(makeDistinctNames(weighted, 5, random, {3, 9}), QStringList());
 }
 
 }  // namespace wyrdling
