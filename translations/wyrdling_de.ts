@@ -356,6 +356,21 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich der Qt-eigenen Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+</context>
+<context>
     <name>StartSysInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -477,6 +492,14 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
     <message>
         <source>A name file (.nam) to open.</source>
         <translation>Eine zu öffnende Namensdatei (.nam).</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[Datei]</translation>
     </message>
 </context>
 <context>

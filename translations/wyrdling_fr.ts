@@ -359,6 +359,21 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+</context>
+<context>
     <name>StartSysInfo</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -480,6 +495,14 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
     <message>
         <source>A name file (.nam) to open.</source>
         <translation>Un fichier de noms (.nam) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[fichier]</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,18 @@ void describeCommandLine(QCommandLineParser& commandLine) {
       QCoreApplication::translate("main", "Makes random names for role-playing games."));
   commandLine.addHelpOption();
   commandLine.addVersionOption();
-  commandLine.addPositionalArgument(QStringLiteral("file"),
+  commandLine.addPositionalArgument(QCoreApplication::translate("main", "file"),
                                     QCoreApplication::translate("main", "A name file (.nam) to open."),
-                                    QStringLiteral("[file]"));
+                                    QCoreApplication::translate("main", "[file]"));
 }
+
+// The help options' own texts, which Qt's catalogues of some languages (French, say) leave in
+// English or word otherwise than wyrdling-names' help: the program's catalogue words them.
+[[maybe_unused]] constexpr const char* kHelpOptionTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+};
 
 // --help and --version are answered before the window system is asked for, so they need no display.
 // Everything else, the toolkit's own options included, is left to the parse that follows. (A Windows

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 
 namespace wyrdling {
 
@@ -23,20 +24,23 @@ QString installTranslations(QCoreApplication& application, const QLocale& locale
     delete own;
     return QString();
   }
-  QCoreApplication::installTranslator(own);
 
   // Qt's own texts in the same language only: a Yes in one language beside a question in another
   // would read worse than either. A portable copy carries them beside its own.
   const QLocale language(own->language());
   auto* qt = new QTranslator(&application);
   const QStringList qtFolders = folders + QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-  for (const QString& folder : qtFolders) {
-    if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-      QCoreApplication::installTranslator(qt);
-      return own->language();
-    }
+  const bool qtLoaded = std::any_of(qtFolders.begin(), qtFolders.end(), [&](const QString& folder) {
+    return qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+  });
+  if (qtLoaded) {
+    QCoreApplication::installTranslator(qt);
+  } else {
+    delete qt;
   }
-  delete qt;
+  // Installed last, so asked first: where the program words one of Qt's texts (the help options')
+  // its own way, the program's wording wins.
+  QCoreApplication::installTranslator(own);
   return own->language();
 }
 
