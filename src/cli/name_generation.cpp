@@ -38,14 +38,18 @@ private:
   ClockSeededRandom own_;
 };
 
-template <int Width>
+// Learned is whether candidates are kept by what a learned file keeps; a compile-time choice, so
+// that a plain name file's loop asks nothing more of a candidate than its length.
+template <int Width, bool Learned>
 long long writeNamesIn(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                        LineOutput& output) {
   const std::size_t room = parts.spelling().maxWrittenBytes() + 1;  // the name, its slack and the line feed
   long long written = 0;
   Keeping keeping(parts, range, random);
   drawPassing(parts, range, random, count, candidateBudget(count), [&](const PickedParts& picked) {
-    if (!keeping.keeps(picked)) return false;
+    if constexpr (Learned) {
+      if (!keeping.keeps(picked)) return false;
+    }
     char* end = parts.spelling().writeName<Width>(output.room(room), picked);
     *end++ = '\n';
     output.commit(end);
@@ -55,19 +59,26 @@ long long writeNamesIn(const NameParts& parts, LengthRange range, long long coun
   return written;
 }
 
+template <int Width>
+long long writeNamesOfWidth(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
+                            LineOutput& output) {
+  return parts.keepsEveryCandidate() ? writeNamesIn<Width, false>(parts, range, count, random, output)
+                                     : writeNamesIn<Width, true>(parts, range, count, random, output);
+}
+
 }  // namespace
 
 long long writeNames(const NameParts& parts, LengthRange range, long long count, ClockSeededRandom& random,
                      LineOutput& output) {
   switch (parts.spelling().slotWidth()) {
     case 16:
-      return writeNamesIn<16>(parts, range, count, random, output);
+      return writeNamesOfWidth<16>(parts, range, count, random, output);
     case 32:
-      return writeNamesIn<32>(parts, range, count, random, output);
+      return writeNamesOfWidth<32>(parts, range, count, random, output);
     case 64:
-      return writeNamesIn<64>(parts, range, count, random, output);
+      return writeNamesOfWidth<64>(parts, range, count, random, output);
     default:
-      return writeNamesIn<0>(parts, range, count, random, output);
+      return writeNamesOfWidth<0>(parts, range, count, random, output);
   }
 }
 
