@@ -343,6 +343,85 @@ Rückgabewert:
     </message>
 </context>
 <context>
+    <name>NamesStatistics</name>
+    <message>
+        <source>first</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>%1 fixed to &quot;%2&quot;</source>
+        <translation>%1 fest auf &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 entry</source>
+        <translation>%1 %2 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 %2 entries</source>
+        <translation>%1 %2 Einträge</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 or more characters</source>
+        <translation>%1 oder mehr Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1 bis %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 (%2; a list of n entries gives n + 1 picks, the empty part included)</source>
+        <translation>%1 (%2; eine Liste mit n Einträgen ergibt n + 1 Ziehungen, der leere Teil eingeschlossen)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Length filter</source>
+        <translation>Längenfilter</translation>
+    </message>
+    <message>
+        <source>Combinations of picks</source>
+        <translation>Kombinationen der Ziehungen</translation>
+    </message>
+    <message>
+        <source>Combinations that pass</source>
+        <translation>Kombinationen, die passieren</translation>
+    </message>
+    <message>
+        <source>Distinct lengths that pass</source>
+        <translation>Verschiedene Längen, die passieren</translation>
+    </message>
+    <message>
+        <source>Distinct names that pass</source>
+        <translation>Verschiedene Namen, die passieren</translation>
+    </message>
+    <message>
+        <source>not counted (more than %1 combinations pass)</source>
+        <translation>nicht gezählt (mehr als %1 Kombinationen passieren)</translation>
+    </message>
+    <message>
+        <source>Chance that a candidate passes</source>
+        <translation>Wahrscheinlichkeit, dass ein Kandidat passiert</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTexts</name>
     <message>
         <source>Version %1</source>

@@ -346,6 +346,85 @@ Code de sortie :
     </message>
 </context>
 <context>
+    <name>NamesStatistics</name>
+    <message>
+        <source>first</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>milieu</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>%1 fixed to &quot;%2&quot;</source>
+        <translation>%1 fixé à « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 %2 entry</source>
+        <translation>%1 %2 entrée</translation>
+    </message>
+    <message>
+        <source>%1 %2 entries</source>
+        <translation>%1 %2 entrées</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 or more characters</source>
+        <translation>%1 caractères ou plus</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1 à %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 (%2; a list of n entries gives n + 1 picks, the empty part included)</source>
+        <translation>%1 (%2 ; une liste de n entrées donne n + 1 tirages, la partie vide comprise)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Length filter</source>
+        <translation>Filtre de longueur</translation>
+    </message>
+    <message>
+        <source>Combinations of picks</source>
+        <translation>Combinaisons de tirages</translation>
+    </message>
+    <message>
+        <source>Combinations that pass</source>
+        <translation>Combinaisons qui passent</translation>
+    </message>
+    <message>
+        <source>Distinct lengths that pass</source>
+        <translation>Longueurs distinctes qui passent</translation>
+    </message>
+    <message>
+        <source>Distinct names that pass</source>
+        <translation>Noms distincts qui passent</translation>
+    </message>
+    <message>
+        <source>not counted (more than %1 combinations pass)</source>
+        <translation>non comptés (plus de %1 combinaisons passent)</translation>
+    </message>
+    <message>
+        <source>Chance that a candidate passes</source>
+        <translation>Probabilité qu&apos;un candidat passe</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTexts</name>
     <message>
         <source>Version %1</source>

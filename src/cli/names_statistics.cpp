@@ -1,5 +1,6 @@
 #include "cli/names_statistics.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <limits>
 
@@ -12,17 +13,28 @@ namespace wyrdling {
 
 namespace {
 
-const char* const kPartNames[] = {"first", "middle", "last"};
+// The context of these texts in the translations.
+constexpr char kContext[] = "NamesStatistics";
+
+QString translated(const char* text) { return QCoreApplication::translate(kContext, text); }
+
+const char* const kPartNames[] = {QT_TRANSLATE_NOOP("NamesStatistics", "first"),
+                                  QT_TRANSLATE_NOOP("NamesStatistics", "middle"),
+                                  QT_TRANSLATE_NOOP("NamesStatistics", "last")};
 
 QString partsLine(const NameParts& parts) {
   QStringList described;
   for (int part = 0; part < 3; ++part) {
-    const QString name = QString::fromLatin1(kPartNames[part]);
+    const QString name = translated(kPartNames[part]);
     if (parts.isFixed(part)) {
-      described << QStringLiteral("%1 fixed to \"%2\"").arg(name, QString::fromStdString(parts.spelling().texts(part).front()));
+      described << translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1 fixed to \"%2\""))
+                       .arg(name, QString::fromStdString(parts.spelling().texts(part).front()));
     } else {
       const int count = parts.entryCount(part);
-      described << QStringLiteral("%1 %2 %3").arg(name).arg(count).arg(count == 1 ? "entry" : "entries");
+      described << (count == 1 ? translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1 %2 entry"))
+                               : translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1 %2 entries")))
+                       .arg(name)
+                       .arg(count);
     }
   }
   return described.join(QStringLiteral(", "));
@@ -31,9 +43,10 @@ QString partsLine(const NameParts& parts) {
 QString filterLine(LengthRange range) {
   constexpr int kUnbounded = std::numeric_limits<int>::max();
   if (range.max == kUnbounded) {
-    return range.min == 0 ? QStringLiteral("none") : QStringLiteral("%1 or more characters").arg(range.min);
+    return range.min == 0 ? translated(QT_TRANSLATE_NOOP("NamesStatistics", "none"))
+                          : translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1 or more characters")).arg(range.min);
   }
-  return QStringLiteral("%1 to %2 characters").arg(range.min).arg(range.max);
+  return translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1 to %2 characters")).arg(range.min).arg(range.max);
 }
 
 QString combinationsLine(const NameParts& parts) {
@@ -43,9 +56,10 @@ QString combinationsLine(const NameParts& parts) {
   for (int part = 0; part < 3; ++part) {
     const int picks = parts.isFixed(part) ? 1 : parts.entryCount(part) + 1;
     combinations *= static_cast<unsigned long long>(picks);
-    factors << QStringLiteral("%1 %2").arg(QString::fromLatin1(kPartNames[part])).arg(picks);
+    factors << QStringLiteral("%1 %2").arg(translated(kPartNames[part])).arg(picks);
   }
-  return QStringLiteral("%1 (%2; a list of n entries gives n + 1 picks, the empty part included)")
+  return translated(QT_TRANSLATE_NOOP("NamesStatistics",
+                                      "%1 (%2; a list of n entries gives n + 1 picks, the empty part included)"))
       .arg(combinations)
       .arg(factors.join(QStringLiteral(" x ")));
 }
@@ -62,17 +76,21 @@ QString statisticsText(const NameParts& parts, LengthRange range) {
 
   QString text;
   const auto addLine = [&text](const char* label, const QString& value) {
-    text += QString::fromLatin1(label) + QStringLiteral(": ") + value + QLatin1Char('\n');
+    text += translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1: %2")).arg(translated(label), value) + QLatin1Char('\n');
   };
-  addLine("Parts", partsLine(parts));
-  addLine("Length filter", filterLine(range));
-  addLine("Combinations of picks", combinationsLine(parts));
-  addLine("Combinations that pass", QString::number(passingCombinations(parts, range)));
-  addLine("Distinct lengths that pass", QString::number(passingLengthCount(positions, range)));
-  addLine("Distinct names that pass",
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Parts"), partsLine(parts));
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Length filter"), filterLine(range));
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Combinations of picks"), combinationsLine(parts));
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Combinations that pass"),
+          QString::number(passingCombinations(parts, range)));
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Distinct lengths that pass"),
+          QString::number(passingLengthCount(positions, range)));
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Distinct names that pass"),
           names ? QString::number(names->size())
-                : QStringLiteral("not counted (more than %1 combinations pass)").arg(kDistinctNameListLimit));
-  addLine("Chance that a candidate passes", chance.exactDecimal() + QStringLiteral(" = ") + chance.ratio());
+                : translated(QT_TRANSLATE_NOOP("NamesStatistics", "not counted (more than %1 combinations pass)"))
+                      .arg(kDistinctNameListLimit));
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Chance that a candidate passes"),
+          chance.exactDecimal() + QStringLiteral(" = ") + chance.ratio());
   return text;
 }
 
