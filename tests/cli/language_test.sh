@@ -20,5 +20,5 @@ output=$("$program" --help 2>&1); expect "--help" 0 $? "$help" "$output"
 output=$("$program" 2>&1); expect "no name file" 2 $? "$refusal" "$output"
 output=$("$program" no-such-set 2>&1); expect "a missing set" 1 $? "$missing" "$output"
 output=$("$program" --list 2>&1); expect "--list" 0 $? "$list" "$output"
-output=$("$program" --stats elves 2>&1); expect "--stats" 0 $? "$stats" "$output"
+output=$("$program" --stats --filter 8-10 elves 2>&1); expect "--stats" 0 $? "$stats" "$output"
 exit $failed
