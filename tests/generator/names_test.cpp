@@ -74,6 +74,19 @@ TEST(MakeDistinctNames, GivesEachNameOnceAndStopsWhenTheListsCanMakeNoOther) {
   QStringList every = makeDistinctNames(weighted, 1000, random, {1, 2});
   every.sort();
   EXPECT_EQ(every, (QStringList{"A", "Ax", "B", "Bx", "x"}));
+  // It stopped once it had those five, far short of the candidate budget: the source it drew from
+  // stands within the first 30,000 values of its seed (two values in a row, so no chance match).
+  const std::uint32_t after[2] = {random.nextBits24(), random.nextBits24()};
+  ClockSeededRandom fresh;
+  fresh.seed(7);
+  std::uint32_t previous = fresh.nextBits24();
+  bool found = false;
+  for (int drawn = 1; drawn < 30000 && !found; ++drawn) {
+    const std::uint32_t value = fresh.nextBits24();
+    found = previous == after[0] && value == after[1];
+    previous = value;
+  }
+  EXPECT_TRUE(found) << "it went on drawing after the lists could make no other name";
   EXPECT_EQ(makeDistinctNames(weighted, 5, random, {3, 9}), QStringList());
 }
 
