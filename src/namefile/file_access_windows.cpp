@@ -15,8 +15,10 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
+#include <optional>
 
 #include "common/file_limits.h"
+#include "namefile/spare_copy_folders.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {
@@ -25,6 +27,7 @@ namespace {
 
 // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers do not name.
 constexpr DWORD kDiskQuotaExceeded = 1295;
+constexpr int kMostNameTries = 100;
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -183,7 +186,11 @@ bool writeAll(HANDLE handle, const QByteArray& bytes) {
   while (written < bytes.size()) {
     DWORD done = 0;
     const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(bytes.size() - written, 1 << 30));
-    if (!WriteFile(handle, bytes.constData() + written, chunk, &done, nullptr) || done == 0) return false;
+    if (!WriteFile(handle, bytes.constData() + written, chunk, &done, nullptr)) return false;
+    if (done == 0) {
+      SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
     written += done;
   }
   return true;
@@ -199,6 +206,117 @@ void writeIntoDevice(const QString& path, const QByteArray& bytes) {
   const DWORD type = GetFileType(device.get());
   if (type != FILE_TYPE_CHAR && type != FILE_TYPE_PIPE) throw notAFileError(path, false);
   if (!writeAll(device.get(), bytes)) throw lastError(path);
+}
+
+// A new file, made only for this save, in a folder: removed when done unless kept.
+class ScratchFile {
+public:
+  // handle() is INVALID_HANDLE_VALUE, with the last error set, when no file could be made.
+  ScratchFile(const QString& folder, const QString& name, const QString& role, DWORD attributes) {
+    for (int attempt = 0; attempt < kMostNameTries && handle_ == INVALID_HANDLE_VALUE; ++attempt) {
+      path_ = QDir(folder).filePath(
+          QStringLiteral(".%1.%2-%3").arg(name, role, QUuid::createUuid().toString(QUuid::Id128).left(12)));
+      handle_ = CreateFileW(widePath(path_).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes,
+                            nullptr);
+      if (handle_ == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return;
+    }
+    made_ = handle_ != INVALID_HANDLE_VALUE;
+  }
+  ~ScratchFile() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    if (made_ && !kept_) DeleteFileW(widePath(path_).c_str());
+  }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  HANDLE handle() const { return handle_; }
+  const QString& path() const { return path_; }
+  // Closes now, so that a failure to close (the last write-back) can be reported.
+  bool close() {
+    const bool closed = CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+  // Leaves the file where it is: it has been moved into place, or holds what must not be lost.
+  void keep() { kept_ = true; }
+
+private:
+  QString path_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  bool made_ = false;
+  bool kept_ = false;
+};
+
+bool deniedHere(DWORD error) { return error == ERROR_ACCESS_DENIED; }
+
+// Writes a complete new copy beside target and moves it over target in one step: the earlier file
+// stays whole until then, and whole if the move fails (another program holding it open, say).
+// Returns false, having changed nothing, when the folder takes no new file from this user but the
+// existing file may still be written where it is; throws on any other failure.
+bool replaceWithNewCopy(const QString& target, bool existing, DWORD attributes, const QString& path,
+                        const QByteArray& bytes) {
+  ScratchFile copy(QFileInfo(target).absolutePath(), QFileInfo(target).fileName(), QStringLiteral("saving"), attributes);
+  if (copy.handle() == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (existing && deniedHere(error)) return false;
+    throw systemError(error, path);
+  }
+  if (!writeAll(copy.handle(), bytes) || !FlushFileBuffers(copy.handle()) || !copy.close()) throw lastError(path);
+  if (!MoveFileExW(widePath(copy.path()).c_str(), widePath(target).c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    // A file that may be written but not deleted is refused here.
+    const DWORD error = GetLastError();
+    if (existing && deniedHere(error)) return false;
+    throw systemError(error, path);
+  }
+  copy.keep();
+  return true;
+}
+
+bool moveTo(HANDLE file, qint64 offset) {
+  LARGE_INTEGER position{};
+  position.QuadPart = offset;
+  return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != 0;
+}
+
+bool truncateAt(HANDLE file, qint64 size) { return moveTo(file, size) && SetEndOfFile(file); }
+
+// Copies the whole content of one file over the start of another.
+bool copyContent(HANDLE from, HANDLE to) {
+  if (!moveTo(from, 0) || !moveTo(to, 0)) return false;
+  QByteArray buffer(64 * 1024, Qt::Uninitialized);
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(from, buffer.data(), DWORD(buffer.size()), &got, nullptr)) return false;
+    if (got == 0) return true;
+    if (!writeAll(to, buffer.left(got))) return false;
+  }
+}
+
+// Writes the new content over the file itself, which keeps every name, its owner and its
+// permissions. The earlier content is first copied aside and flushed, and is put back if the write
+// fails.
+void rewriteInPlace(HANDLE file, const QString& target, const QString& path, const QByteArray& bytes) {
+  std::optional<ScratchFile> spare;
+  for (const QString& folder : spareCopyFolders(QFileInfo(target).absolutePath())) {
+    spare.emplace(folder, QFileInfo(target).fileName(), QStringLiteral("earlier"), FILE_ATTRIBUTE_NORMAL);
+    if (spare->handle() != INVALID_HANDLE_VALUE) break;
+  }
+  if (spare->handle() == INVALID_HANDLE_VALUE) throw lastError(path);
+  LARGE_INTEGER earlierSize{};
+  if (!GetFileSizeEx(file, &earlierSize) || !copyContent(file, spare->handle()) || !FlushFileBuffers(spare->handle())) {
+    throw lastError(path);
+  }
+
+  if (moveTo(file, 0) && writeAll(file, bytes) && SetEndOfFile(file) && FlushFileBuffers(file)) return;
+  const WyrdlingError failure = lastError(path);
+  // The earlier content goes back over room the file already had, so a full disk does not stop it.
+  if (copyContent(spare->handle(), file) && truncateAt(file, earlierSize.QuadPart) && FlushFileBuffers(file)) {
+    throw failure;
+  }
+  spare->keep();
+  throw failure.describedAs(QStringLiteral("%1; its earlier content is kept in %2")
+                                .arg(failure.description(), shown(spare->path())));
 }
 
 }  // namespace
@@ -238,45 +356,38 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   if (isDeviceNamespace(path)) throw notAFileError(path, false);
   const QFileInfo target(path);
   if (!QFileInfo(target.absolutePath()).isDir()) throw WyrdlingError(ErrorNumber::PathNotFound, shown(path));
-  const std::wstring wideTarget = widePath(target.absoluteFilePath());
-  const DWORD attributes = GetFileAttributesW(wideTarget.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    throw notAFileError(path, true);
+  const QString targetPath = target.absoluteFilePath();
+  const DWORD attributes = GetFileAttributesW(widePath(targetPath).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    replaceWithNewCopy(targetPath, false, FILE_ATTRIBUTE_NORMAL, path, bytes);
+    return;
   }
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    throw WyrdlingError(ErrorNumber::PermissionDenied, shown(path));
-  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) throw notAFileError(path, true);
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) throw WyrdlingError(ErrorNumber::PermissionDenied, shown(path));
 
-  // Every byte goes to a new file beside the target and reaches the disk before the target changes.
-  const QString temporary = QDir(target.absolutePath())
-                                .filePath(QStringLiteral(".%1.%2.tmp")
-                                              .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128).left(12)));
-  const std::wstring wideTemporary = widePath(temporary);
-  // The new file takes the earlier one's attributes (hidden, say), so that replacing keeps them.
-  const DWORD kept = attributes == INVALID_FILE_ATTRIBUTES
-                         ? FILE_ATTRIBUTE_NORMAL
-                         : attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                         FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-  const HANDLE created = CreateFileW(wideTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept, nullptr);
-  if (created == INVALID_HANDLE_VALUE) throw lastError(path);
-  Handle file(created);
-  bool written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
-  DWORD error = written ? ERROR_SUCCESS : GetLastError();
-  if (!file.close() && written) {
-    written = false;
-    error = GetLastError();
+  // Opened for writing first, so that a file another program holds, or this user may not write, is
+  // refused before anything is made beside it.
+  const HANDLE opened = CreateFileW(widePath(targetPath).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) throw lastError(path);
+  Handle file(opened);
+  BY_HANDLE_FILE_INFORMATION earlier{};
+  if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &earlier)) {
+    throw notAFileError(path, false);
   }
-  if (written) {
-    // One rename puts the complete file in place: the earlier one stays whole until then, and
-    // whole if the rename fails (another program holding it open, say).
-    if (MoveFileExW(wideTemporary.c_str(), wideTarget.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      return;
-    }
-    error = GetLastError();
+  // A second name would keep the old content if the file were replaced.
+  if (earlier.nNumberOfLinks == 1) {
+    file.close();
+    const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    if (replaceWithNewCopy(targetPath, true, kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept, path, bytes)) return;
+    const HANDLE reopened = CreateFileW(widePath(targetPath).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                        nullptr, OPEN_EXISTING, 0, nullptr);
+    if (reopened == INVALID_HANDLE_VALUE) throw lastError(path);
+    Handle again(reopened);
+    return rewriteInPlace(again.get(), targetPath, path, bytes);
   }
-  DeleteFileW(wideTemporary.c_str());
-  throw systemError(error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error, path);
+  rewriteInPlace(file.get(), targetPath, path, bytes);
 }
 
 }  // namespace wyrdling

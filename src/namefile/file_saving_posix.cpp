@@ -4,9 +4,7 @@
 // is complete. A device or FIFO is written into.
 #include "namefile/file_access.h"
 
-#include <QDir>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -19,6 +17,7 @@
 #include "common/file_limits.h"
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
+#include "namefile/spare_copy_folders.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {
@@ -207,21 +206,12 @@ bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, co
 
 void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier, const QString& path,
                     const QByteArray& bytes) {
-  // The earlier content is kept beside the file where its folder may be written, else in the running
-  // program's per-user data folder, else in the temporary folder.
   std::optional<ScratchFile> spare;
-  const auto makeSpareIn = [&](const QByteArray& folder) {
-    spare.emplace(folder, nameOf(target), "earlier", 0600);
-    return spare->fd() >= 0;
-  };
-  const auto dataFolder = [] {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return localBytesOfPath(folder);
-  };
-  if (!makeSpareIn(folderOf(target)) && !makeSpareIn(dataFolder()) && !makeSpareIn(localBytesOfPath(QDir::tempPath()))) {
-    throw errnoError(errno, path);
+  for (const QString& folder : spareCopyFolders(pathFromLocalBytes(folderOf(target)))) {
+    spare.emplace(localBytesOfPath(folder), nameOf(target), "earlier", 0600);
+    if (spare->fd() >= 0) break;
   }
+  if (spare->fd() < 0) throw errnoError(errno, path);
   // Until this copy is complete and on the disk, nothing of the file is touched.
   if (!copyContent(fd, spare->fd()) || ::fsync(spare->fd()) != 0) throw errnoError(errno, path);
 

@@ -1,6 +1,7 @@
 // Saving on Windows: what stands in the way of a save (a read-only file, a file another program holds
 // without sharing, a folder, a device) fails with its numbered error and leaves the earlier file and
-// its folder as they were; a plain save replaces the file whole and keeps its attributes.
+// its folder as they were; a plain save replaces the file whole and keeps its attributes, and a file
+// with a second name, or one that cannot be replaced, is written in place.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -73,6 +74,31 @@ TEST(WindowsSave, ASaveReplacesTheFileWholeAndKeepsItsAttributes) {
   const QString fresh = QDir::toNativeSeparators(folder.path() + "/\u03a9mega.nam");
   EXPECT_EQ(saveNumber(fresh, kLater), 0) << "a new file named beyond the ANSI code page";
   EXPECT_EQ(fileBytes(fresh), kLater);
+}
+
+TEST(WindowsSave, AFileThatAReplaceWouldNotKeepWholeIsRewrittenInPlace) {
+  QTemporaryDir folder;
+  const QString linked = QDir::toNativeSeparators(folder.path() + "/names.nam");
+  const QString otherName = QDir::toNativeSeparators(folder.path() + "/other name.nam");
+  writeBytes(linked, kEarlier);
+  ASSERT_TRUE(CreateHardLinkW(wide(otherName), wide(linked), nullptr));
+  EXPECT_EQ(saveNumber(linked, kLater), 0);
+  EXPECT_EQ(fileBytes(linked), kLater);
+  EXPECT_EQ(fileBytes(otherName), kLater) << "the second name sees the new content, shorter than the earlier";
+
+  // A reader that lets others write but not delete: the file cannot be replaced, but written.
+  const QString held = QDir::toNativeSeparators(folder.path() + "/held.nam");
+  writeBytes(held, kEarlier);
+  const HANDLE reader = CreateFileW(wide(held), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(saveNumber(held, kLater), 0);
+  CloseHandle(reader);
+  EXPECT_EQ(fileBytes(held), kLater);
+
+  // No earlier copy is left behind once the new content is in place.
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            (QStringList{"held.nam", "names.nam", "other name.nam"}));
 }
 
 TEST(WindowsSave, TheNullDeviceIsWrittenIntoNotReplaced) {
