@@ -213,8 +213,11 @@ void NameSession::save() {
 }
 
 void NameSession::saveAs(const std::function<QString()>& choosePath) {
-  currentFile_ = choosePath();  // a cancel leaves the current file as it was
-  SaveNameFile(currentFile_);
+  const QString chosen = choosePath();
+  // A cancel or a failed save leaves the current file as it was, so Save goes on writing the file
+  // the caption names.
+  SaveNameFile(chosen);
+  currentFile_ = chosen;
   setCaption(captionFor(shownName(currentFile_)));
 }
 

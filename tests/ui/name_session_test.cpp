@@ -202,12 +202,14 @@ TEST_F(NameSessionTest, AFileWithoutStopShowsWhatWasReadWithoutNewNamesOrRecord)
   EXPECT_EQ(wydIni(), mineRecord);
 }
 
-TEST_F(NameSessionTest, ACancelledDialogChangesNothing) {
+TEST_F(NameSessionTest, ACancelledDialogOrAFailedSaveAsChangesNothing) {
   haveUnsavedWork();
   auto cancel = []() -> QString { throw WyrdlingError(ErrorNumber::DialogCancelled); };
   EXPECT_THROW(session.open(cancel), WyrdlingError);
   expectUnsavedWorkKept();
   EXPECT_THROW(session.saveAs(cancel), WyrdlingError);
+  expectUnsavedWorkKept();
+  EXPECT_THROW(session.saveAs(chosen(far("Nowhere/x.nam"))), WyrdlingError);
   expectUnsavedWorkKept();
   EXPECT_TRUE(session.document().isModified());
   session.save();
