@@ -1,7 +1,7 @@
 // Saving on POSIX systems without changing what the file is. A regular file is replaced by a
 // complete new copy where the copy can take over its owner, group and mode and it has no other
 // name; otherwise it is rewritten in place, with its earlier content kept in a copy until the save
-// is complete. A device or FIFO is written into.
+// is complete. A device or FIFO, or a stream the program has open, is written into.
 #include "namefile/file_access.h"
 
 #include <QRandomGenerator>
@@ -160,6 +160,32 @@ void writeIntoStream(const QByteArray& local, const QString& path, const QByteAr
   }
 }
 
+// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N names: a stream this
+// program already has open.
+std::optional<int> descriptorNamed(const QByteArray& local) {
+  if (local == "/dev/stdout") return STDOUT_FILENO;
+  if (local == "/dev/stderr") return STDERR_FILENO;
+  for (const char* prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!local.startsWith(prefix)) continue;
+    bool isNumber = false;
+    const int fd = local.mid(qstrlen(prefix)).toInt(&isNumber);
+    if (isNumber && fd >= 0) return fd;
+  }
+  return std::nullopt;
+}
+
+// Written through the open descriptor, as the shell's redirection would be: output appended to a
+// log goes on appending, and a file the shell opened is neither replaced nor cut under it.
+void writeIntoDescriptor(int fd, const QString& path, const QByteArray& bytes) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw errnoError(errno, path);
+  if (S_ISDIR(status.st_mode)) throw notAFileError(status, path);
+  const BrokenPipeHeld held;
+  if (!writeAll(fd, bytes.constData(), bytes.size())) {
+    throw errno == EPIPE ? noReaderError(path) : errnoError(errno, path);
+  }
+}
+
 bool deniedHere(int error) { return error == EACCES || error == EPERM; }
 
 // Writes a complete new copy beside target and renames it over target. earlier is the existing
@@ -249,6 +275,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   if (bytes.size() > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shownPath(path));
   if (path.isEmpty()) throw WyrdlingError(ErrorNumber::BadFileName);
   const QByteArray local = localBytesOfPath(path);
+  if (const std::optional<int> fd = descriptorNamed(local)) return writeIntoDescriptor(*fd, path, bytes);
   struct stat status {};
   if (::stat(local.constData(), &status) == 0) {
     if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode)) return writeIntoStream(local, path, bytes);

@@ -5,16 +5,21 @@
 #include "support/qt_printing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 #include "cli/program_run.h"
 #include "namefile/file_access.h"
 #include "namefile/text_encoding.h"
+#include "support/temporary_folder.h"
 #include <QTemporaryDir>
 
 namespace wyrdling {
@@ -208,6 +213,32 @@ TEST(LearnCommand, WritesIntoADeviceOrPipeNamedByTheOutput) {
     EXPECT_EQ(run.outBytes, c.out);
   }
   EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+// A script's `wyrdling-names ... -o /dev/stdout >> log`: the log goes on, and stays the same file.
+TEST(LearnCommand, AnOutputThatNamesAStandardStreamWritesThroughIt) {
+  const QByteArray learned = runNames({QStringLiteral("--learn"), fixture("examples_tricky.txt")}).outBytes;
+  ASSERT_FALSE(learned.isEmpty());
+  QTemporaryDir folder;
+  const QString log = folder.filePath(QStringLiteral("log"));
+  for (const char* output : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(output);
+    writeBytes(log, "earlier line\n");
+    const QByteArray otherName = QFile::encodeName(folder.filePath(QStringLiteral("other name")));
+    QFile::remove(QFile::decodeName(otherName));
+    ASSERT_EQ(::link(QFile::encodeName(log).constData(), otherName.constData()), 0);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("86400"));
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(log, QIODevice::Append);
+    process.start(QStringLiteral(WYRDLING_NAMES_PROGRAM),
+                  {QStringLiteral("--learn"), fixture("examples_tricky.txt"), QStringLiteral("-o"), QString::fromLatin1(output)});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(fileBytes(log), "earlier line\n" + learned);
+    EXPECT_EQ(fileBytes(QFile::decodeName(otherName)), fileBytes(log)) << "the log was replaced by a new file";
+  }
 }
 #endif
 
