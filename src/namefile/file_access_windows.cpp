@@ -1,6 +1,7 @@
 // File access on Windows: wide-character paths (never the ANSI code page), handles opened without
 // waiting, devices written into but never replaced, and a replace that keeps the earlier file whole
-// until the new one is complete.
+// until the new one is complete. A file the replace would change (its owner, its access list, a
+// second name) is rewritten in place instead, its earlier content kept aside until then.
 #include "namefile/file_access.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -11,10 +12,13 @@
 #endif
 #include <windows.h>
 
+#include <aclapi.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "common/file_limits.h"
@@ -247,20 +251,67 @@ private:
   bool kept_ = false;
 };
 
+// Who owns a file and who may do what with it, as the system holds them for an open file.
+class FileSecurity {
+public:
+  explicit FileSecurity(HANDLE file) {
+    if (GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner_,
+                        nullptr, &access_, nullptr, &descriptor_) != ERROR_SUCCESS) {
+      descriptor_ = nullptr;
+    }
+  }
+  ~FileSecurity() {
+    if (descriptor_ != nullptr) LocalFree(descriptor_);
+  }
+  FileSecurity(const FileSecurity&) = delete;
+  FileSecurity& operator=(const FileSecurity&) = delete;
+
+  // A file system that keeps no security (FAT, say) has nothing to lose.
+  bool known() const { return descriptor_ != nullptr; }
+  bool sameAs(const FileSecurity& other) const {
+    if (!known() || !other.known()) return known() == other.known();
+    if ((owner_ == nullptr) != (other.owner_ == nullptr)) return false;
+    if (owner_ != nullptr && !EqualSid(owner_, other.owner_)) return false;
+    return sameEntries(access_, other.access_);
+  }
+
+private:
+  static bool sameEntries(PACL one, PACL other) {
+    if (one == nullptr || other == nullptr) return one == other;
+    if (one->AceCount != other->AceCount) return false;
+    for (WORD i = 0; i < one->AceCount; ++i) {
+      void* first = nullptr;
+      void* second = nullptr;
+      if (!GetAce(one, i, &first) || !GetAce(other, i, &second)) return false;
+      const WORD size = static_cast<ACE_HEADER*>(first)->AceSize;
+      if (size != static_cast<ACE_HEADER*>(second)->AceSize || std::memcmp(first, second, size) != 0) return false;
+    }
+    return true;
+  }
+
+  PSID owner_ = nullptr;
+  PACL access_ = nullptr;
+  PSECURITY_DESCRIPTOR descriptor_ = nullptr;
+};
+
 bool deniedHere(DWORD error) { return error == ERROR_ACCESS_DENIED; }
 
 // Writes a complete new copy beside target and moves it over target in one step: the earlier file
 // stays whole until then, and whole if the move fails (another program holding it open, say).
-// Returns false, having changed nothing, when the folder takes no new file from this user but the
-// existing file may still be written where it is; throws on any other failure.
-bool replaceWithNewCopy(const QString& target, bool existing, DWORD attributes, const QString& path,
+// earlier is the existing file's security, or null for a new file. Returns false, having changed
+// nothing, when the copy would not have the existing file's owner and access list, or cannot take
+// its place, while the file itself may still be written; throws on any other failure.
+bool replaceWithNewCopy(const QString& target, const FileSecurity* earlier, DWORD attributes, const QString& path,
                         const QByteArray& bytes) {
+  const bool existing = earlier != nullptr;
   ScratchFile copy(QFileInfo(target).absolutePath(), QFileInfo(target).fileName(), QStringLiteral("saving"), attributes);
   if (copy.handle() == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (existing && deniedHere(error)) return false;
     throw systemError(error, path);
   }
+  // A new file takes what its folder hands down, not what the earlier file was given.
+  if (existing && !FileSecurity(copy.handle()).sameAs(*earlier)) return false;
   if (!writeAll(copy.handle(), bytes) || !FlushFileBuffers(copy.handle()) || !copy.close()) throw lastError(path);
   if (!MoveFileExW(widePath(copy.path()).c_str(), widePath(target).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -359,7 +410,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   const QString targetPath = target.absoluteFilePath();
   const DWORD attributes = GetFileAttributesW(widePath(targetPath).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
-    replaceWithNewCopy(targetPath, false, FILE_ATTRIBUTE_NORMAL, path, bytes);
+    replaceWithNewCopy(targetPath, nullptr, FILE_ATTRIBUTE_NORMAL, path, bytes);
     return;
   }
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) throw notAFileError(path, true);
@@ -377,10 +428,11 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   }
   // A second name would keep the old content if the file were replaced.
   if (earlier.nNumberOfLinks == 1) {
+    const FileSecurity security(file.get());
     file.close();
     const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-    if (replaceWithNewCopy(targetPath, true, kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept, path, bytes)) return;
+    if (replaceWithNewCopy(targetPath, &security, kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept, path, bytes)) return;
     const HANDLE reopened = CreateFileW(widePath(targetPath).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
                                         nullptr, OPEN_EXISTING, 0, nullptr);
     if (reopened == INVALID_HANDLE_VALUE) throw lastError(path);

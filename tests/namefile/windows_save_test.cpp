@@ -11,6 +11,9 @@
 #endif
 #include <windows.h>
 
+#include <aclapi.h>
+#include <sddl.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -34,6 +37,33 @@ int saveNumber(const QString& path, const QByteArray& bytes) {
     return error.number();
   }
   return 0;
+}
+
+// Which file of its volume a name leads to.
+DWORD fileIndexLow(const QString& path) {
+  const HANDLE file = CreateFileW(wide(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION information{};
+  GetFileInformationByHandle(file, &information);
+  CloseHandle(file);
+  return information.nFileIndexLow;
+}
+
+// The access list of a file in the system's text form.
+QString accessList(const QString& path) {
+  PACL access = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(wide(path), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &access, nullptr,
+                            &descriptor) != ERROR_SUCCESS) {
+    return {};
+  }
+  LPWSTR text = nullptr;
+  ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text,
+                                                       nullptr);
+  const QString result = QString::fromWCharArray(text);
+  LocalFree(text);
+  LocalFree(descriptor);
+  return result;
 }
 
 }  // namespace
@@ -62,14 +92,19 @@ TEST(WindowsSave, WhatStandsInTheWayFailsWithItsNumberAndLeavesTheFolderAsItWas)
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"names.nam"});
 }
 
-TEST(WindowsSave, ASaveReplacesTheFileWholeAndKeepsItsAttributes) {
+TEST(WindowsSave, ASaveReplacesTheFileWholeAndKeepsItsAttributesAndAccessList) {
   QTemporaryDir folder;
   const QString target = QDir::toNativeSeparators(folder.path() + "/names.nam");
   writeBytes(target, kEarlier);
   ASSERT_TRUE(SetFileAttributesW(wide(target), FILE_ATTRIBUTE_HIDDEN));
+  const DWORD earlierFile = fileIndexLow(target);
+  const QString earlierAccess = accessList(target);
+  ASSERT_FALSE(earlierAccess.isEmpty());
   EXPECT_EQ(saveNumber(target, kLater), 0);
   EXPECT_EQ(fileBytes(target), kLater);
   EXPECT_NE(GetFileAttributesW(wide(target)) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_NE(fileIndexLow(target), earlierFile) << "a file with one name and its folder's access list is replaced whole";
+  EXPECT_EQ(accessList(target), earlierAccess);
 
   const QString fresh = QDir::toNativeSeparators(folder.path() + "/\u03a9mega.nam");
   EXPECT_EQ(saveNumber(fresh, kLater), 0) << "a new file named beyond the ANSI code page";
