@@ -25,7 +25,7 @@ public:
 
   // Whether the name of these parts (code points in lower case, as JoinFilter::lowerCodePoints gives
   // them) is one of the examples, whatever its case. A new name whose hash is an example's counts as
-  // one too: with 24 bits, for a few thousand examples, one new name in several thousand.
+  // one too: with 24 bits, one new name in about 17,000 for a thousand examples.
   bool contains(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const;
 
 private:
