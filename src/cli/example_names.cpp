@@ -98,7 +98,8 @@ QStringList ExampleNames::records() const {
   return records;
 }
 
-bool ExampleNames::contains(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const {
+bool ExampleNames::contains(const std::u32string& first, const std::u32string& middle,
+                            const std::u32string& last) const {
   NameHash hash;
   hash.add(first);
   hash.add(middle);

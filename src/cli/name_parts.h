@@ -57,9 +57,9 @@ public:
   }
   // How likely the picked parts are to be kept for what they make: rarely when it is an example.
   double exampleChance(const PickedParts& picked) const {
-    return examples_ && examples_->contains(lowered_[0][picked.first], lowered_[1][picked.middle], lowered_[2][picked.last])
-               ? ExampleNames::kKeepChance
-               : 1.0;
+    const bool example =
+        examples_ && examples_->contains(lowered_[0][picked.first], lowered_[1][picked.middle], lowered_[2][picked.last]);
+    return example ? ExampleNames::kKeepChance : 1.0;
   }
 
   // How the names are written out.
