@@ -288,10 +288,11 @@ nucleus splits before it (Grim: Gr + im). Each name&apos;s first piece goes to t
 its second to the middle list when more follow, and the rest, joined, to the last list,
 each as often as the examples hold it there (an empty entry for a name without a middle or
 last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
-many examples have each length and the examples&apos; four-letter sequences: names printed from
-it come in the examples&apos; lengths as far as --min, --max or --filter allow, and join their
-parts with the examples&apos; three-letter sequences, a four-letter one the examples lack
-passing only now and then. The window uses the lists alone.
+many examples have each length, a short hash of each example and the examples&apos; four-letter
+sequences: names printed from it come in the examples&apos; lengths as far as --min, --max or
+--filter allow, are examples again only rarely (an example drawn is printed one time in
+16), and join their parts with the examples&apos; three-letter sequences, a four-letter one the
+examples lack passing only now and then. The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -324,11 +325,12 @@ celle du milieu quand d&apos;autres suivent, et le reste, joint, à la dernière
 souvent que les exemples l&apos;y placent (une entrée vide pour un nom sans morceau du milieu ou
 de fin). Après
 &quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le fichier appris garde combien
-d&apos;exemples ont chaque longueur et les suites de quatre lettres des exemples : les noms qui
-en sont tirés ont les longueurs des exemples, autant que --min, --max ou --filter le
-permettent, et joignent leurs parties avec les suites de trois lettres des exemples ; une
-suite de quatre lettres qui manque aux exemples ne passe que de temps en temps. La fenêtre
-n&apos;utilise que les listes.
+d&apos;exemples ont chaque longueur, un court hachage de chaque exemple et les suites de quatre
+lettres des exemples : les noms qui en sont tirés ont les longueurs des exemples, autant que
+--min, --max ou --filter le permettent, ne sont que rarement des exemples (un exemple tiré
+n&apos;est affiché qu&apos;une fois sur 16), et joignent leurs parties avec les suites de trois
+lettres des exemples ; une suite de quatre lettres qui manque aux exemples ne passe que de
+temps en temps. La fenêtre n&apos;utilise que les listes.
 
 Code de sortie :
   0  chaque nom demandé a été affiché

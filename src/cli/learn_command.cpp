@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include "cli/example_names.h"
 #include "cli/join_filter.h"
 #include "cli/length_shares.h"
 #include "cli/messages.h"
@@ -51,7 +52,8 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     learned.list(NamePart::Middle).assign(lists.middle);
     learned.list(NamePart::Last).assign(lists.last);
     // The sequences last: their records run to the end of the file.
-    const QStringList afterStop = LengthShares::fromNames(names).records() + JoinFilter::fromNames(names).records();
+    const QStringList afterStop = LengthShares::fromNames(names).records() + ExampleNames::fromNames(names).records() +
+                                  JoinFilter::fromNames(names).records();
     if (request.output.isEmpty()) {
       writeWhole(out, nameFileBytes(learned, afterStop));
     } else {

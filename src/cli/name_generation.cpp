@@ -12,9 +12,9 @@ namespace wyrdling {
 
 namespace {
 
-// Whether to print a drawn candidate, by its joins' and its length's chance, with a source of its own
-// seeded from the run's. A file that keeps every candidate takes nothing from the run's source, so
-// its names for a seed stay what they were.
+// Whether to print a drawn candidate, by its joins', its length's and its example's chance, with a
+// source of its own seeded from the run's. A file that keeps every candidate takes nothing from the
+// run's source, so its names for a seed stay what they were.
 class Keeping {
 public:
   Keeping(const NameParts& parts, LengthRange range, ClockSeededRandom& run)
@@ -25,10 +25,12 @@ public:
   bool keeps(const PickedParts& picked) {
     if (parts_.keepsEveryCandidate()) return true;
     double chance = parts_.joinChance(picked);
-    if (chance > 0 && !lengthChances_.empty()) {
+    if (chance == 0) return false;
+    if (!lengthChances_.empty()) {
       const auto length = static_cast<std::size_t>(parts_.length(picked));
       chance *= length < lengthChances_.size() ? lengthChances_[length] : LengthShares::kUnknownLengthChance;
     }
+    chance *= parts_.exampleChance(picked);
     return chance >= 1.0 || (chance > 0.0 && own_.next() < chance);
   }
 

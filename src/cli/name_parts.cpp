@@ -43,7 +43,7 @@ int clampedToInt(long long value) {
 }  // namespace
 
 NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, std::optional<JoinFilter> joins,
-                     const std::optional<LengthShares>& lengths)
+                     const std::optional<LengthShares>& lengths, std::optional<ExampleNames> examples)
     : lists_(drawnLists(file, fixed)),
       spelling_(partTexts(lists_, fixed), capitalise),
       drawer_(lists_[0], lists_[1], lists_[2]) {
@@ -55,8 +55,11 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
     }
   }
   anyFixed_ = fixed_[0] || fixed_[1] || fixed_[2];
-  if (joins && !anyFixed_) {
+  if (!anyFixed_) {
     joins_ = std::move(joins);
+    examples_ = std::move(examples);
+  }
+  if (joins_ || examples_) {
     for (int part = 0; part < 3; ++part) {
       for (const QString& entry : lists_[part].entries()) lowered_[part].push_back(JoinFilter::lowerCodePoints(entry));
       lowered_[part].emplace_back();
@@ -76,7 +79,7 @@ void NameParts::measureLengths() {
   for (int candidate = 0; candidate < kLengthSampleCandidates; ++candidate) {
     const PickedParts picked = drawer_.draw(sample);
     const auto length = static_cast<std::size_t>(drawer_.length(picked));
-    if (length < candidateLengths_.size()) candidateLengths_[length] += joinChance(picked);
+    if (length < candidateLengths_.size()) candidateLengths_[length] += joinChance(picked) * exampleChance(picked);
   }
   candidateLengths_[0] = 0;  // three empty parts make no name
 }

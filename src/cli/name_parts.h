@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/example_names.h"
 #include "cli/join_filter.h"
 #include "cli/length_shares.h"
 #include "cli/name_spelling.h"
@@ -26,11 +27,12 @@ using FixedParts = std::array<std::optional<QString>, 3>;
 class NameParts {
 public:
   // capitalise: print each name with its first letter in capitals (the window joins parts unchanged).
-  // joins and lengths: what a learned file keeps of its examples, for names to be kept by their
-  // joins' chance and their length's. Neither is used when a part is fixed: a text of the user's own
-  // was never learned.
+  // joins, lengths and examples: what a learned file keeps of its examples, for names to be kept by
+  // their joins' chance, their length's and whether they are examples. None is used when a part is
+  // fixed: a text of the user's own was never learned.
   NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise = false,
-            std::optional<JoinFilter> joins = std::nullopt, const std::optional<LengthShares>& lengths = std::nullopt);
+            std::optional<JoinFilter> joins = std::nullopt, const std::optional<LengthShares>& lengths = std::nullopt,
+            std::optional<ExampleNames> examples = std::nullopt);
   NameParts(const NameParts&) = delete;
   NameParts& operator=(const NameParts&) = delete;
 
@@ -44,7 +46,7 @@ public:
   long long length(const PickedParts& picked) const { return drawer_.length(picked) + fixedLength_; }
 
   // Whether every candidate is printed: there is nothing learned to keep names to.
-  bool keepsEveryCandidate() const { return !joins_ && !lengths_; }
+  bool keepsEveryCandidate() const { return !joins_ && !lengths_ && !examples_; }
   // The chance to keep a candidate of each length, so that the names the range passes come in the
   // examples' lengths as far as it lets them; empty without the examples' lengths.
   std::vector<double> lengthChances(LengthRange range) const;
@@ -52,6 +54,12 @@ public:
   // 1 without a join filter.
   double joinChance(const PickedParts& picked) const {
     return joins_ ? joins_->chance(lowered_[0][picked.first], lowered_[1][picked.middle], lowered_[2][picked.last]) : 1.0;
+  }
+  // How likely the picked parts are to be kept for what they make: rarely when it is an example.
+  double exampleChance(const PickedParts& picked) const {
+    const bool example =
+        examples_ && examples_->contains(lowered_[0][picked.first], lowered_[1][picked.middle], lowered_[2][picked.last]);
+    return example ? ExampleNames::kKeepChance : 1.0;
   }
 
   // How the names are written out.
@@ -92,7 +100,8 @@ private:
   long long fixedLength_ = 0;
   NameSpelling spelling_;
   std::optional<JoinFilter> joins_;
-  std::array<std::vector<std::u32string>, 3> lowered_;  // each position's text for the join filter
+  std::optional<ExampleNames> examples_;
+  std::array<std::vector<std::u32string>, 3> lowered_;  // each position's text for the joins and the examples
   std::optional<LengthShares> lengths_;
   std::vector<double> candidateLengths_;  // how often the joins keep a candidate of each length
   NameDrawer drawer_;  // over lists_, so declared after them

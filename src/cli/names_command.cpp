@@ -107,7 +107,7 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     QStringList afterStop;
     const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))), afterStop);
     const NameParts parts(file, request.fixedParts, !request.keepCase, JoinFilter::fromRecords(afterStop),
-                          LengthShares::fromRecords(afterStop));
+                          LengthShares::fromRecords(afterStop), ExampleNames::fromRecords(afterStop));
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

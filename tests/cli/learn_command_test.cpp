@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -56,10 +57,13 @@ TEST(LearnCommand, SplitsAtVowelsWithClustersThatStartNamesAndMakesEveryExampleA
                     empty +
                     QStringList{"lo", "[last]", "", "-Luc", "'ren", "die", "grun", "grun", "im", "lia", "ond", "trid",
                                 "var", "ya", "[stop]"}));
-  // After it, how many examples have each length (Brr alone 3, six names 6, Jean-Luc 8), then the
-  // four-letter sequences.
-  EXPECT_TRUE(text.mid(text.indexOf(stop) + stop.size())
-                  .startsWith(records({"[lengths]", "0 0 0 1 2 2 6 0 1", "[sequences]"})));
+  // After it, how many examples have each length (Brr alone 3, six names 6, Jean-Luc 8), a hash of
+  // four characters for each of the 11 different examples, then the four-letter sequences.
+  const QString afterStop = text.mid(text.indexOf(stop) + stop.size());
+  EXPECT_TRUE(afterStop.startsWith(records({"[lengths]", "0 0 0 1 2 2 6 0 1", "[examples]"})));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^"\[examples\]"\r\n"[0-9A-Za-z_-]{44}"\r\n"\[sequences\]"\r\n)"))
+                  .match(afterStop.mid(afterStop.indexOf(QStringLiteral("\"[examples]\""))))
+                  .hasMatch());
 
   // Every distinct name the lists can make, as joined: the examples are among them.
   const QStringList made = linesOf(runNames({learned, QStringLiteral("--unique"), QStringLiteral("--keep-case"),
@@ -76,10 +80,11 @@ TEST(LearnCommand, NamesFromALearnedFileKeepTheExamplesJoinsAndTheWindowsListsMa
   const QString learned = folder.filePath(QStringLiteral("learned.nam"));
   ASSERT_EQ(runNames({QStringLiteral("--learn"), QStringLiteral("-"), QStringLiteral("-o"), learned}, "Anna\nOtto\n").status, 0);
   const QByteArray bytes = readWholeFile(learned);
-  // The lists end at "[stop]"; the examples' lengths and four-letter sequences follow it.
+  // The lists end at "[stop]"; the examples' lengths, hashes and four-letter sequences follow it.
+  // The hashes are of the names in lower case: a file learned before reads the same in a later version.
   EXPECT_TRUE(bytes.endsWith("\"[first]\"\r\n\"An\"\r\n\"Ot\"\r\n\"[middle]\"\r\n\"\"\r\n\"\"\r\n\"[last]\"\r\n\"na\"\r\n"
-                             "\"to\"\r\n\"[stop]\"\r\n\"[lengths]\"\r\n\"0 0 0 0 2\"\r\n\"[sequences]\"\r\n"
-                             "\" ann ottannanna ottotto \"\r\n"));
+                             "\"to\"\r\n\"[stop]\"\r\n\"[lengths]\"\r\n\"0 0 0 0 2\"\r\n\"[examples]\"\r\n\"O9xeRV3M\"\r\n"
+                             "\"[sequences]\"\r\n\" ann ottannanna ottotto \"\r\n"));
   const QString windowSaved = folder.filePath(QStringLiteral("window.nam"));
   writeFileAtomically(windowSaved, bytes.left(bytes.indexOf("\"[lengths]\"")));
 
@@ -113,7 +118,7 @@ TEST(LearnCommand, NamesFromALearnedFileComeInTheExamplesLengthsAsFarAsTheRangeA
     // The same file without its lengths: names of fewer joins pass the join test more often.
     QByteArray bytes = readWholeFile(learned);
     const qsizetype lengths = bytes.indexOf("\"[lengths]\"");
-    bytes.remove(lengths, bytes.indexOf("\"[sequences]\"") - lengths);
+    bytes.remove(lengths, bytes.indexOf("\"[examples]\"") - lengths);
     writeFileAtomically(withoutLengths, bytes);
 
     const QStringList known = readText(fixture(examples)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -158,7 +163,66 @@ TEST(LearnCommand, MostNamesFromWhatWasLearnedAreNew) {
     const auto fresh = std::count_if(names.begin(), names.end(), [&](const QString& name) {
       return !knownNames.contains(name);
     });
-    EXPECT_GT(fresh, 900);
+    EXPECT_GT(fresh, 950);
+  }
+}
+
+TEST(LearnCommand, AnExampleIsMadeOnlyNowAndThenButEveryExampleCanBeMade) {
+  QTemporaryDir folder;
+  const QString learned = folder.filePath(QStringLiteral("learned.nam"));
+  const QString withoutExamples = folder.filePath(QStringLiteral("without.nam"));
+  const auto learn = [&](const char* examples) {
+    ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture(examples), QStringLiteral("-o"), learned}).status, 0);
+    QByteArray bytes = readWholeFile(learned);
+    const qsizetype hashes = bytes.indexOf("\"[examples]\"");
+    writeFileAtomically(withoutExamples, bytes.remove(hashes, bytes.indexOf("\"[sequences]\"") - hashes));
+  };
+  const auto examplesAmong = [](const QStringList& names, const char* examples) {
+    const QStringList known = readText(fixture(examples)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QSet<QString> knownNames(known.begin(), known.end());
+    return std::count_if(names.begin(), names.end(), [&](const QString& name) { return knownNames.contains(name); });
+  };
+  const auto names = [](const QString& file, const char* count) {
+    return linesOf(runNames({file, QStringLiteral("-s1"), QStringLiteral("-n"), QString::fromLatin1(count)}).out);
+  };
+
+  learn("examples_coast.txt");
+  const auto made = examplesAmong(names(learned, "10000"), "examples_coast.txt");
+  EXPECT_GT(made, 0);
+  EXPECT_LT(made * 10, examplesAmong(names(withoutExamples, "10000"), "examples_coast.txt"));
+
+  // From twelve examples few joins are known: every example comes within a thousand names.
+  learn("examples_tricky.txt");
+  const QStringList fromFew = names(learned, "1000");
+  for (const char* example : {"Sigrun", "Grim", "Jean-Luc", "Ka'ren", "Brr", "Aelia", "Yngvar", "Maya", "Astrid",
+                              "Trond", "Élodie"}) {
+    EXPECT_TRUE(fromFew.contains(QString::fromUtf8(example))) << example;
+  }
+}
+
+TEST(LearnCommand, ExamplesRecordsALearnedFileDoesNotWriteAreIgnored) {
+  QTemporaryDir folder;
+  const QString learned = folder.filePath(QStringLiteral("learned.nam"));
+  ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture("examples_coast.txt"), QStringLiteral("-o"), learned}).status, 0);
+  const QByteArray bytes = readWholeFile(learned);
+  const qsizetype hashes = bytes.indexOf("\"[examples]\"");
+  const qsizetype sequences = bytes.indexOf("\"[sequences]\"");
+  const auto withExamples = [&](const QByteArray& records) {
+    const QString file = folder.filePath(QStringLiteral("hostile.nam"));
+    writeFileAtomically(file, bytes.left(hashes) + records + bytes.mid(sequences));
+    return runNames({file, QStringLiteral("-s1"), QStringLiteral("-n1000")});
+  };
+  const ProgramRun without = withExamples({});
+  ASSERT_EQ(without.status, 0);
+  for (const QByteArray& records :
+       {QByteArray("\"[examples]\"\r\n"), QByteArray("\"[examples]\"\r\n\"abc\"\r\n"),
+        QByteArray("\"[examples]\"\r\n\"abcd\"\r\n\"ab!d\"\r\n"), QByteArray("\"[examples]\"\r\n\"ab\"\"cd\"\r\n"),
+        QByteArray("\"[examples]\"\r\n\"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\"\r\n"), QByteArray("\"[examples]\"\r\n\"\"\r\n")}) {
+    SCOPED_TRACE(records.toStdString());
+    const ProgramRun run = withExamples(records);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.out, without.out);
   }
 }
 

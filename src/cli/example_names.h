@@ -1,0 +1,35 @@
+// The example names a learned file was learned from, kept as short hashes, so that names from the
+// learned lists are examples only now and then: the command line prefers new names, and names the
+// examples hold often no longer come again and again. A learned file keeps them after "[stop]",
+// beside the join filter; the window ignores them and a file it saves is without them.
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wyrdling {
+
+class ExampleNames {
+public:
+  // A candidate that is an example is kept this often: rarely, but every example can still be made.
+  static constexpr double kKeepChance = 1.0 / 16;
+
+  static ExampleNames fromNames(const QStringList& names);
+  // The examples a learned file keeps after "[stop]"; nothing when those records hold none.
+  static std::optional<ExampleNames> fromRecords(const QStringList& afterStop);
+  // The records to keep after "[stop]", before the join filter's, which run to the end of the file.
+  QStringList records() const;
+
+  // Whether the name of these parts (code points in lower case, as JoinFilter::lowerCodePoints gives
+  // them) is one of the examples, whatever its case. A new name whose hash is an example's counts as
+  // one too: with 24 bits, one new name in about 17,000 for a thousand examples.
+  bool contains(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const;
+
+private:
+  std::vector<std::uint32_t> hashes_;  // sorted, each once
+};
+
+}  // namespace wyrdling

@@ -1,0 +1,77 @@
+// The examples a learned file keeps as hashes: which names they know, and the records that keep them.
+#include <gtest/gtest.h>
+
+#include "support/qt_printing.h"
+
+#include "cli/example_names.h"
+#include "cli/join_filter.h"
+
+namespace wyrdling {
+
+namespace {
+
+bool knows(const ExampleNames& examples, const char* first, const char* middle, const char* last) {
+  return examples.contains(JoinFilter::lowerCodePoints(QString::fromUtf8(first)),
+                           JoinFilter::lowerCodePoints(QString::fromUtf8(middle)),
+                           JoinFilter::lowerCodePoints(QString::fromUtf8(last)));
+}
+
+}  // namespace
+
+TEST(ExampleNames, AnExampleIsKnownWhateverItsCaseAndWhereItsPartsSplitIt) {
+  const ExampleNames examples =
+      ExampleNames::fromNames({"Karen", "Jean-Luc", QString::fromUtf8("Élodie"), QString::fromUtf8("L\U0001D4B6")});
+  const struct {
+    const char* first;
+    const char* middle;
+    const char* last;
+    bool example;
+  } cases[] = {
+      {"Ka", "", "ren", true},
+      {"K", "are", "n", true},
+      {"", "", "KAREN", true},
+      {"Jean", "-", "Luc", true},
+      {"É", "lo", "die", true},
+      {"L", "", "\U0001D4B6", true},  // a letter beyond the BMP
+      {"Ka", "", "re", false},
+      {"Ka", "ren", "s", false},
+      {"Jean", "", "Luc", false},
+      {"E", "lo", "die", false},  // without its accent
+      {"", "", "", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(knows(examples, c.first, c.middle, c.last), c.example) << c.first << '|' << c.middle << '|' << c.last;
+  }
+}
+
+TEST(ExampleNames, ALearnedFileKeepsThemBetweenTheLengthsAndTheSequences) {
+  QStringList names;
+  for (int i = 0; i < 100; ++i) names.push_back(QStringLiteral("Name%1").arg(i));
+  const ExampleNames examples = ExampleNames::fromNames(names + names);  // each name's hash once
+  const QStringList records = examples.records();
+  ASSERT_EQ(records.size(), 5);
+  EXPECT_EQ(records[0], QStringLiteral("[examples]"));
+  // 32 hashes of four characters a record.
+  EXPECT_EQ(records[1].size(), 128);
+  EXPECT_EQ(records[4].size(), 16);
+
+  // The records up to the next marker are the examples'; the four characters after it are not.
+  const std::optional<ExampleNames> kept = ExampleNames::fromRecords(
+      QStringList{"[lengths]", "0 0 0 0 0 9"} + records + QStringList{"[sequences]", "abcd"});
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->records(), records);
+  EXPECT_TRUE(knows(*kept, "Name", "", "42"));
+}
+
+TEST(ExampleNames, RecordsALearnedFileDoesNotWriteAreNoExamples) {
+  const QString withNul = QStringLiteral("ab") + QChar(0) + QStringLiteral("d");
+  for (const QStringList& records :
+       {QStringList{}, QStringList{"abcd"}, QStringList{"[examples]"}, QStringList{"[examples]", ""},
+        QStringList{"[examples]", "[sequences]", "abcd"}, QStringList{"[examples]", "abc"},
+        QStringList{"[examples]", "abcd", "abcde"}, QStringList{"[examples]", "ab!d"}, QStringList{"[examples]", "ab d"},
+        QStringList{"[examples]", QString::fromUtf8("abcé")}, QStringList{"[examples]", withNul}}) {
+    EXPECT_FALSE(ExampleNames::fromRecords(records)) << records.join(u'|').toStdString();
+  }
+}
+
+}  // namespace wyrdling
