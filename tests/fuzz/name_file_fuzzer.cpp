@@ -1,14 +1,54 @@
 // Throws arbitrary bytes at the text decoding, the record reader and the name file reader: they must
 // neither crash nor hang, every failure must be one of the program's numbered errors, and whatever was
-// read must save and read back as it was held.
+// read must save and read back as it was held. What a learned file keeps after "[stop]" is read as
+// the command line reads it, and asked about the file's own entries.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
+#include "cli/example_names.h"
+#include "cli/join_filter.h"
+#include "cli/length_shares.h"
 #include "namefile/record_reader.h"
 #include "namefile/text_encoding.h"
+#include "wyrdling/error.h"
 #include "wyrdling/name_file.h"
+
+namespace {
+
+using namespace wyrdling;
+
+void expectChance(double chance) {
+  if (!(chance >= 0.0 && chance <= 1.0)) std::abort();
+}
+
+// A hand-made file may hold anything after "[stop]": what the learned records make of it must
+// answer for any name without crashing, and only with chances.
+void askLearnedRecords(const NameFile& file, const QStringList& afterStop) {
+  const std::optional<JoinFilter> joins = JoinFilter::fromRecords(afterStop);
+  const std::optional<LengthShares> lengths = LengthShares::fromRecords(afterStop);
+  const std::optional<ExampleNames> examples = ExampleNames::fromRecords(afterStop);
+  const QStringList& firsts = file.list(NamePart::First).entries();
+  const QStringList& lasts = file.list(NamePart::Last).entries();
+  for (qsizetype i = 0; i < firsts.size() && i < lasts.size(); ++i) {
+    const std::u32string first = JoinFilter::lowerCodePoints(firsts[i]);
+    const std::u32string last = JoinFilter::lowerCodePoints(lasts[i]);
+    if (joins) expectChance(joins->chance(first, first, last));
+    if (examples) examples->contains(first, std::u32string(), last);
+  }
+  if (lengths && lengths->longest() < 4096) {
+    const std::vector<double> even(lengths->longest() + 1, 1.0 / double(lengths->longest() + 1));
+    for (double chance : lengths->keepChances(even)) {
+      if (!std::isfinite(chance) || chance < 0.0) std::abort();
+    }
+  }
+}
+
+}  // namespace
 
 // Cheaper executions, the same checks: one execution allocates about 15 KB, so a 4 MB quarantine
 // still holds the freed memory of a few hundred executions and catches any use after free within one,
@@ -18,7 +58,6 @@
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=4:malloc_context_size=8"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace wyrdling;
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   const QString text = decodeTextFile(bytes);
 
@@ -38,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reread.header != header) std::abort();
   for (NamePart part : kNameParts) {
     if (reread.list(part).entries() != file.list(part).entries()) std::abort();
+  }
+
+  QStringList afterStop;
+  try {
+    const NameFile whole = readNameFileText(text, afterStop);
+    askLearnedRecords(whole, afterStop);
+  } catch (const WyrdlingError&) {
+    // A file that does not read to "[stop]" has nothing after it.
   }
   return 0;
 }
