@@ -2,9 +2,6 @@
 // cannot spell every file name), and the C runtime's text mode is switched off on every stream.
 #include "cli/console_platform.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 #include <shellapi.h>
 

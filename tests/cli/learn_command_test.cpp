@@ -27,6 +27,10 @@ namespace wyrdling {
 
 namespace {
 
+// The different names of examples_tricky.txt, which holds Sigrun twice.
+const char* const kTrickyExamples[] = {"Sigrun", "Grim",   "Jean-Luc", "Ka'ren", "Brr",
+                                       "Aelia",  "Yngvar", "Maya",     "Astrid", "Trond", "Élodie"};
+
 QString readText(const QString& path) { return decodeTextFile(readWholeFile(path)); }
 
 QString records(const QStringList& texts) {
@@ -69,8 +73,7 @@ TEST(LearnCommand, SplitsAtVowelsWithClustersThatStartNamesAndMakesEveryExampleA
   const QStringList made = linesOf(runNames({learned, QStringLiteral("--unique"), QStringLiteral("--keep-case"),
                                              QStringLiteral("-n"), QStringLiteral("1000000")})
                                        .out);
-  for (const char* example : {"Sigrun", "Grim", "Jean-Luc", "Ka'ren", "Brr", "Aelia", "Yngvar", "Maya", "Astrid",
-                              "Trond", "Élodie"}) {
+  for (const char* example : kTrickyExamples) {
     EXPECT_TRUE(made.contains(QString::fromUtf8(example))) << example;
   }
 }
@@ -194,8 +197,7 @@ TEST(LearnCommand, AnExampleIsMadeOnlyNowAndThenButEveryExampleCanBeMade) {
   // From twelve examples few joins are known: every example comes within a thousand names.
   learn("examples_tricky.txt");
   const QStringList fromFew = names(learned, "1000");
-  for (const char* example : {"Sigrun", "Grim", "Jean-Luc", "Ka'ren", "Brr", "Aelia", "Yngvar", "Maya", "Astrid",
-                              "Trond", "Élodie"}) {
+  for (const char* example : kTrickyExamples) {
     EXPECT_TRUE(fromFew.contains(QString::fromUtf8(example))) << example;
   }
 }

@@ -11,9 +11,6 @@
 #include <cstring>
 #include <thread>
 #ifdef Q_OS_WIN
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 #else
 #include <sys/socket.h>

@@ -6,9 +6,6 @@
 
 #include "support/qt_printing.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <aclapi.h>

@@ -1,12 +1,6 @@
 // Values put into the real Windows registry for a test and taken out again, byte for byte as given.
 #pragma once
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <QByteArray>
