@@ -133,6 +133,32 @@ TEST(WindowsSave, AFileThatAReplaceWouldNotKeepWholeIsRewrittenInPlace) {
             (QStringList{"held.nam", "names.nam", "other name.nam"}));
 }
 
+// A full disk, as a limit on the size of any file the test writes (ulimit -f): the
+// windows_save_on_a_full_disk test runs this with the limit and tells it the limit in bytes. Wine
+// fails a write past the limit with ERROR_GEN_FAILURE, a device I/O error (57) to the program, where
+// a full disk on Windows gives ERROR_DISK_FULL (61).
+TEST(WindowsSaveOnAFullDisk, AFailedSaveLeavesTheEarlierFileWholeAndNothingBesideIt) {
+  const QByteArray limit = qgetenv("WYRDLING_FILE_SIZE_LIMIT");
+  if (limit.isEmpty()) GTEST_SKIP() << "runs as the test windows_save_on_a_full_disk, under a file size limit";
+  const QByteArray tooLarge(limit.toLongLong() + 4096, 'a');
+  QTemporaryDir folder;
+  const QString plain = QDir::toNativeSeparators(folder.path() + "/plain.nam");
+  writeBytes(plain, kEarlier);
+  EXPECT_EQ(saveNumber(plain, tooLarge), 57) << "a new copy that cannot be written whole";
+  EXPECT_EQ(fileBytes(plain), kEarlier);
+
+  const QString linked = QDir::toNativeSeparators(folder.path() + "/linked.nam");
+  const QString otherName = QDir::toNativeSeparators(folder.path() + "/other name.nam");
+  writeBytes(linked, kEarlier);
+  ASSERT_TRUE(CreateHardLinkW(wide(otherName), wide(linked), nullptr));
+  EXPECT_EQ(saveNumber(linked, tooLarge), 57) << "a file written in place, its earlier content put back";
+  EXPECT_EQ(fileBytes(linked), kEarlier);
+  EXPECT_EQ(fileBytes(otherName), kEarlier);
+
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            (QStringList{"linked.nam", "other name.nam", "plain.nam"}));
+}
+
 TEST(WindowsSave, TheNullDeviceIsWrittenIntoNotReplaced) {
   EXPECT_EQ(saveNumber(QStringLiteral("NUL"), kLater), 0);
 }
