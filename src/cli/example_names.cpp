@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cli/join_filter.h"
+#include "cli/letter_sequences.h"
 
 namespace wyrdling {
 
@@ -42,22 +42,25 @@ private:
   std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 
-void sortUnique(std::vector<std::uint32_t>& hashes) {
-  std::sort(hashes.begin(), hashes.end());
-  hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
-}
-
 }  // namespace
+
+void ExampleNames::index() {
+  std::sort(hashes_.begin(), hashes_.end());
+  hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
+  std::vector<std::pair<std::uint64_t, bool>> entries;
+  for (std::uint32_t hash : hashes_) entries.push_back({hash, true});
+  table_ = FlatTable<std::uint64_t, bool>(entries);
+}
 
 ExampleNames ExampleNames::fromNames(const QStringList& names) {
   ExampleNames examples;
   examples.hashes_.reserve(static_cast<std::size_t>(names.size()));
   for (const QString& name : names) {
     NameHash hash;
-    hash.add(JoinFilter::lowerCodePoints(name));
+    hash.add(letter_sequences::lowerCodePoints(name));
     examples.hashes_.push_back(hash.value());
   }
-  sortUnique(examples.hashes_);
+  examples.index();
   return examples;
 }
 
@@ -79,7 +82,7 @@ std::optional<ExampleNames> ExampleNames::fromRecords(const QStringList& afterSt
     }
   }
   if (examples.hashes_.empty()) return std::nullopt;
-  sortUnique(examples.hashes_);
+  examples.index();
   return examples;
 }
 
@@ -104,7 +107,7 @@ bool ExampleNames::contains(const std::u32string& first, const std::u32string& m
   hash.add(first);
   hash.add(middle);
   hash.add(last);
-  return std::binary_search(hashes_.begin(), hashes_.end(), hash.value());
+  return table_.valueOf(hash.value());
 }
 
 }  // namespace wyrdling

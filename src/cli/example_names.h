@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/flat_table.h"
+
 namespace wyrdling {
 
 class ExampleNames {
@@ -23,13 +25,16 @@ public:
   // The records to keep after "[stop]", before the join filter's, which run to the end of the file.
   QStringList records() const;
 
-  // Whether the name of these parts (code points in lower case, as JoinFilter::lowerCodePoints gives
-  // them) is one of the examples, whatever its case. A new name whose hash is an example's counts as
+  // Whether the name of these parts (code points in lower case, as lowerCodePoints gives them) is
+  // one of the examples, whatever its case. A new name whose hash is an example's counts as
   // one too: with 24 bits, one new name in about 17,000 for a thousand examples.
   bool contains(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const;
 
 private:
+  void index();  // sorts the hashes, each once, and fills the table
+
   std::vector<std::uint32_t> hashes_;  // sorted, each once
+  FlatTable<std::uint64_t, bool> table_;  // the same for lookups
 };
 
 }  // namespace wyrdling

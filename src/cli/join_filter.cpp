@@ -4,23 +4,14 @@
 
 namespace wyrdling {
 
+using namespace letter_sequences;
+
 namespace {
 
 // The record that opens the sequences after "[stop]"; each record after it, to the end of the file,
 // holds sequences of four code points, run together.
 const QString kMarker = QStringLiteral("[sequences]");
 constexpr qsizetype kSequencesPerRecord = 32;
-constexpr std::size_t kLetters = 4;
-// What stands for the ends of a name, so that a join near one is tested as the examples begin and end.
-constexpr char32_t kEdge = U' ';
-
-std::uint64_t packed(char32_t a, char32_t b, char32_t c) {
-  return static_cast<std::uint64_t>(a) << 42 | static_cast<std::uint64_t>(b) << 21 | c;
-}
-
-char32_t codePointAt(std::uint64_t three, int index) {
-  return static_cast<char32_t>(three >> (42 - 21 * index) & 0x1FFFFF);
-}
 
 template <typename T>
 void sortUnique(std::vector<T>& items) {
@@ -30,17 +21,11 @@ void sortUnique(std::vector<T>& items) {
 
 }  // namespace
 
-std::u32string JoinFilter::lowerCodePoints(const QString& text) {
-  std::u32string lower;
-  for (char32_t code : text.toUcs4()) lower.push_back(QChar::toLower(code));
-  return lower;
-}
-
 JoinFilter JoinFilter::fromNames(const QStringList& names) {
   JoinFilter filter;
   for (const QString& name : names) {
-    const std::u32string marked = kEdge + lowerCodePoints(name) + kEdge;
-    for (std::size_t i = 0; i + kLetters <= marked.size(); ++i) filter.add(marked.data() + i);
+    const std::u32string letters = marked(name);
+    for (std::size_t i = 0; i + kLetters <= letters.size(); ++i) filter.add(letters.data() + i);
   }
   filter.sortSequences();
   return filter;
@@ -61,15 +46,24 @@ std::optional<JoinFilter> JoinFilter::fromRecords(const QStringList& afterStop) 
 
 void JoinFilter::add(const char32_t* letters) {
   sequences_.push_back({packed(letters[0], letters[1], letters[2]), letters[3]});
-  // Every three-letter sequence of a name of two letters or more lies within one of its four-letter
-  // ones; a name of one letter has no join to test.
-  threeLetters_.push_back(packed(letters[0], letters[1], letters[2]));
-  threeLetters_.push_back(packed(letters[1], letters[2], letters[3]));
 }
 
 void JoinFilter::sortSequences() {
   sortUnique(sequences_);
-  sortUnique(threeLetters_);
+  std::vector<std::pair<Sequence, bool>> sequences;
+  // Every three-letter sequence of a name of two letters or more lies within one of its four-letter
+  // ones; a name of one letter has no join to test.
+  std::vector<std::uint64_t> threeLetters;
+  for (const Sequence& sequence : sequences_) {
+    sequences.push_back({sequence, true});
+    threeLetters.push_back(sequence.first);
+    threeLetters.push_back(packed(codePointAt(sequence.first, 1), codePointAt(sequence.first, 2), sequence.second));
+  }
+  sortUnique(threeLetters);
+  std::vector<std::pair<std::uint64_t, bool>> threeLetterEntries;
+  for (std::uint64_t three : threeLetters) threeLetterEntries.push_back({three, true});
+  sequenceTable_ = FlatTable<Sequence, bool>(sequences);
+  threeLetterTable_ = FlatTable<std::uint64_t, bool>(threeLetterEntries);
 }
 
 QStringList JoinFilter::records() const {
@@ -110,11 +104,11 @@ double JoinFilter::chance(const std::u32string& first, const std::u32string& mid
   double chance = 1.0;
   for (std::size_t start = 0; start + 3 <= size; ++start) {
     const char32_t a = at(start), b = at(start + 1), c = at(start + 2);
-    if (crossesJoin(start, 3) && !std::binary_search(threeLetters_.begin(), threeLetters_.end(), packed(a, b, c))) {
+    if (crossesJoin(start, 3) && !threeLetterTable_.valueOf(packed(a, b, c))) {
       return 0.0;
     }
     if (start + kLetters <= size && crossesJoin(start, kLetters) &&
-        !std::binary_search(sequences_.begin(), sequences_.end(), Sequence{packed(a, b, c), at(start + 3)})) {
+        !sequenceTable_.valueOf(Sequence{packed(a, b, c), at(start + 3)})) {
       chance *= kUnseenChance;
     }
   }

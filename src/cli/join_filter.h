@@ -4,13 +4,14 @@
 // "[stop]", where no reader of the lists looks: the window ignores it and a file it saves is without it.
 #pragma once
 
-#include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "cli/flat_table.h"
+#include "cli/letter_sequences.h"
 
 namespace wyrdling {
 
@@ -33,16 +34,19 @@ public:
   // Sequences within a part are not tested: a part is a piece of an example.
   double chance(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const;
 
-  static std::u32string lowerCodePoints(const QString& text);
+  // The four-letter sequences, each once, in the order the records keep them.
+  const std::vector<letter_sequences::Sequence>& sequences() const { return sequences_; }
 
 private:
-  using Sequence = std::pair<std::uint64_t, char32_t>;  // the first three code points packed, the fourth
+  using Sequence = letter_sequences::Sequence;
 
   void add(const char32_t* letters);  // four code points
   void sortSequences();
 
-  std::vector<Sequence> sequences_;         // sorted
-  std::vector<std::uint64_t> threeLetters_;  // sorted: the three-letter sequences within them
+  std::vector<Sequence> sequences_;  // sorted
+  // For lookups: the sequences, and the three-letter sequences within them.
+  FlatTable<Sequence, bool> sequenceTable_;
+  FlatTable<std::uint64_t, bool> threeLetterTable_;
 };
 
 }  // namespace wyrdling

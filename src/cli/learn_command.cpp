@@ -8,6 +8,7 @@
 #include "cli/example_names.h"
 #include "cli/join_filter.h"
 #include "cli/length_shares.h"
+#include "cli/letter_model.h"
 #include "cli/messages.h"
 #include "cli/names_options.h"
 #include "programs/standard_output.h"
@@ -53,7 +54,7 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     learned.list(NamePart::Last).assign(lists.last);
     // The sequences last: their records run to the end of the file.
     const QStringList afterStop = LengthShares::fromNames(names).records() + ExampleNames::fromNames(names).records() +
-                                  JoinFilter::fromNames(names).records();
+                                  LetterModel::fromNames(names).records() + JoinFilter::fromNames(names).records();
     if (request.output.isEmpty()) {
       writeWhole(out, nameFileBytes(learned, afterStop));
     } else {

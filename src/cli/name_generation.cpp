@@ -12,7 +12,7 @@ namespace wyrdling {
 
 namespace {
 
-// Whether to print a drawn candidate, by its joins', its length's and its example's chance, with a
+// Whether to print a drawn candidate, by its length's chance and the candidate's own, with a
 // source of its own seeded from the run's. A file that keeps every candidate takes nothing from the
 // run's source, so its names for a seed stay what they were.
 class Keeping {
@@ -24,13 +24,19 @@ public:
 
   bool keeps(const PickedParts& picked) {
     if (parts_.keepsEveryCandidate()) return true;
-    double chance = parts_.joinChance(picked);
-    if (chance == 0) return false;
+    double chance = 1.0;
     if (!lengthChances_.empty()) {
       const auto length = static_cast<std::size_t>(parts_.length(picked));
-      chance *= length < lengthChances_.size() ? lengthChances_[length] : LengthShares::kUnknownLengthChance;
+      chance = length < lengthChances_.size() ? lengthChances_[length] : LengthShares::kUnknownLengthChance;
     }
-    chance *= parts_.exampleChance(picked);
+    if (chance == 0.0) return false;
+    // Most candidates of weighted lists are turned away by the bound, before their joins are read.
+    const double bound = parts_.candidateChanceBound(picked);
+    if (bound < 1.0) {
+      const double r = own_.next();
+      return r < chance * bound && r < chance * parts_.candidateChance(picked);
+    }
+    chance *= parts_.candidateChance(picked);
     return chance >= 1.0 || (chance > 0.0 && own_.next() < chance);
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "cli/letter_sequences.h"
 #include "wyrdling/name_file_value.h"
 #include "wyrdling/random_source.h"
 
@@ -33,8 +34,8 @@ std::array<std::vector<std::string>, 3> partTexts(const std::array<PartList, 3>&
   return texts;
 }
 
-constexpr std::uint64_t kLengthSampleSeed = 1;
-constexpr int kLengthSampleCandidates = 32768;
+constexpr std::uint64_t kSampleSeed = 1;
+constexpr int kSampleCandidates = 131072;
 
 int clampedToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -43,7 +44,8 @@ int clampedToInt(long long value) {
 }  // namespace
 
 NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, std::optional<JoinFilter> joins,
-                     const std::optional<LengthShares>& lengths, std::optional<ExampleNames> examples)
+                     const std::optional<LengthShares>& lengths, std::optional<ExampleNames> examples,
+                     std::optional<LetterModel> letters)
     : lists_(drawnLists(file, fixed)),
       spelling_(partTexts(lists_, fixed), capitalise),
       drawer_(lists_[0], lists_[1], lists_[2]) {
@@ -61,25 +63,45 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
   }
   if (joins_ || examples_) {
     for (int part = 0; part < 3; ++part) {
-      for (const QString& entry : lists_[part].entries()) lowered_[part].push_back(JoinFilter::lowerCodePoints(entry));
+      for (const QString& entry : lists_[part].entries()) lowered_[part].push_back(letter_sequences::lowerCodePoints(entry));
       lowered_[part].emplace_back();
     }
   }
-  if (lengths && !anyFixed_) {
-    lengths_ = lengths;
-    measureLengths();
-  }
+  if (joins_ && letters) weighting_.emplace(lists_, std::move(*letters));
+  if (lengths && !anyFixed_) lengths_ = lengths;
+  if (lengths_ || weighting_) measureCandidates();
 }
 
-void NameParts::measureLengths() {
-  // On a fixed sample, so that the same file keeps the same lengths on every run.
+double NameParts::candidateChance(const PickedParts& picked) const {
+  const double examples = exampleChance(picked);
+  const auto length = static_cast<std::size_t>(this->length(picked));
+  if (weighting_ && examples == 1.0 && weighting_->tooRare(picked, length)) return 0;  // before the joins are read
+  const double joins = joinChance(picked);
+  if (joins == 0) return 0;
+  if (!weighting_) return joins * examples;
+  const NameWeighting::Candidate candidate{picked, loweredParts(picked), length, joins};
+  return weighting_->chance(candidate, examples < 1.0) * examples;
+}
+
+void NameParts::measureCandidates() {
+  // On a fixed sample, so that the same file keeps the same names and lengths on every run.
   ClockSeededRandom sample;
-  sample.seed(kLengthSampleSeed);
+  sample.seed(kSampleSeed);
+  std::vector<PickedParts> candidates(kSampleCandidates);
+  for (PickedParts& picked : candidates) picked = drawer_.draw(sample);
+  if (weighting_) {
+    std::vector<NameWeighting::Candidate> joined;
+    for (const PickedParts& picked : candidates) {
+      const double joins = joinChance(picked);
+      if (joins > 0) joined.push_back({picked, loweredParts(picked), static_cast<std::size_t>(length(picked)), joins});
+    }
+    weighting_->measure(joined);
+  }
+  if (!lengths_) return;
   candidateLengths_.assign(lengths_->longest() + 1, 0.0);
-  for (int candidate = 0; candidate < kLengthSampleCandidates; ++candidate) {
-    const PickedParts picked = drawer_.draw(sample);
+  for (const PickedParts& picked : candidates) {
     const auto length = static_cast<std::size_t>(drawer_.length(picked));
-    if (length < candidateLengths_.size()) candidateLengths_[length] += joinChance(picked) * exampleChance(picked);
+    if (length < candidateLengths_.size()) candidateLengths_[length] += candidateChance(picked);
   }
   candidateLengths_[0] = 0;  // three empty parts make no name
 }

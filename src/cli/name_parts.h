@@ -13,6 +13,7 @@
 #include "cli/join_filter.h"
 #include "cli/length_shares.h"
 #include "cli/name_spelling.h"
+#include "cli/name_weighting.h"
 #include "wyrdling/length_filter.h"
 #include "wyrdling/name_batch.h"
 #include "wyrdling/part_list.h"
@@ -27,12 +28,13 @@ using FixedParts = std::array<std::optional<QString>, 3>;
 class NameParts {
 public:
   // capitalise: print each name with its first letter in capitals (the window joins parts unchanged).
-  // joins, lengths and examples: what a learned file keeps of its examples, for names to be kept by
-  // their joins' chance, their length's and whether they are examples. None is used when a part is
-  // fixed: a text of the user's own was never learned.
+  // joins, lengths, examples and letters: what a learned file keeps of its examples, for names to be
+  // kept by their joins' chance, their length's, whether they are examples and how common and how
+  // like the examples they are. None is used when a part is fixed: a text of the user's own was never
+  // learned. The letter model is used only with the join filter it belongs to.
   NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise = false,
             std::optional<JoinFilter> joins = std::nullopt, const std::optional<LengthShares>& lengths = std::nullopt,
-            std::optional<ExampleNames> examples = std::nullopt);
+            std::optional<ExampleNames> examples = std::nullopt, std::optional<LetterModel> letters = std::nullopt);
   NameParts(const NameParts&) = delete;
   NameParts& operator=(const NameParts&) = delete;
 
@@ -47,6 +49,13 @@ public:
 
   // Whether every candidate is printed: there is nothing learned to keep names to.
   bool keepsEveryCandidate() const { return !joins_ && !lengths_ && !examples_; }
+  // How likely the picked parts are to be kept for their joins, whether they are an example and how
+  // common and how like the examples their name is; lengthChances come on top.
+  double candidateChance(const PickedParts& picked) const;
+  // A chance no smaller than candidateChance, quick to tell: 1 unless candidates are weighted.
+  double candidateChanceBound(const PickedParts& picked) const {
+    return weighting_ ? weighting_->bound(picked, static_cast<std::size_t>(length(picked))) : 1.0;
+  }
   // The chance to keep a candidate of each length, so that the names the range passes come in the
   // examples' lengths as far as it lets them; empty without the examples' lengths.
   std::vector<double> lengthChances(LengthRange range) const;
@@ -91,7 +100,10 @@ private:
     int part_ = 0;
   };
 
-  void measureLengths();
+  void measureCandidates();
+  std::array<const std::u32string*, 3> loweredParts(const PickedParts& picked) const {
+    return {&lowered_[0][picked.first], &lowered_[1][picked.middle], &lowered_[2][picked.last]};
+  }
 
   std::array<PartList, 3> lists_;
   std::array<bool, 3> fixed_{};
@@ -101,9 +113,10 @@ private:
   NameSpelling spelling_;
   std::optional<JoinFilter> joins_;
   std::optional<ExampleNames> examples_;
+  std::optional<NameWeighting> weighting_;
   std::array<std::vector<std::u32string>, 3> lowered_;  // each position's text for the joins and the examples
   std::optional<LengthShares> lengths_;
-  std::vector<double> candidateLengths_;  // how often the joins keep a candidate of each length
+  std::vector<double> candidateLengths_;  // how often candidateChance keeps a candidate of each length
   NameDrawer drawer_;  // over lists_, so declared after them
 };
 

@@ -106,8 +106,10 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     // The plain reader, without the window's record of the last file: a script leaves no trace.
     QStringList afterStop;
     const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))), afterStop);
-    const NameParts parts(file, request.fixedParts, !request.keepCase, JoinFilter::fromRecords(afterStop),
-                          LengthShares::fromRecords(afterStop), ExampleNames::fromRecords(afterStop));
+    std::optional<JoinFilter> joins = JoinFilter::fromRecords(afterStop);
+    std::optional<LetterModel> letters = joins ? LetterModel::fromRecords(afterStop, *joins) : std::nullopt;
+    const NameParts parts(file, request.fixedParts, !request.keepCase, std::move(joins),
+                          LengthShares::fromRecords(afterStop), ExampleNames::fromRecords(afterStop), std::move(letters));
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

@@ -4,16 +4,16 @@
 #include "support/qt_printing.h"
 
 #include "cli/example_names.h"
-#include "cli/join_filter.h"
+#include "cli/letter_sequences.h"
 
 namespace wyrdling {
 
 namespace {
 
 bool knows(const ExampleNames& examples, const char* first, const char* middle, const char* last) {
-  return examples.contains(JoinFilter::lowerCodePoints(QString::fromUtf8(first)),
-                           JoinFilter::lowerCodePoints(QString::fromUtf8(middle)),
-                           JoinFilter::lowerCodePoints(QString::fromUtf8(last)));
+  return examples.contains(letter_sequences::lowerCodePoints(QString::fromUtf8(first)),
+                           letter_sequences::lowerCodePoints(QString::fromUtf8(middle)),
+                           letter_sequences::lowerCodePoints(QString::fromUtf8(last)));
 }
 
 }  // namespace

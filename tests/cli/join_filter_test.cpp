@@ -31,9 +31,9 @@ TEST(JoinFilter, AJoinPassesByTheSequencesAcrossItThatTheExamplesHoldWhateverThe
       {"An", "", "no", JoinFilter::kUnseenChance},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(filter.chance(JoinFilter::lowerCodePoints(QString::fromUtf8(c.first)),
-                                   JoinFilter::lowerCodePoints(QString::fromUtf8(c.middle)),
-                                   JoinFilter::lowerCodePoints(QString::fromUtf8(c.last))),
+    EXPECT_DOUBLE_EQ(filter.chance(letter_sequences::lowerCodePoints(QString::fromUtf8(c.first)),
+                                   letter_sequences::lowerCodePoints(QString::fromUtf8(c.middle)),
+                                   letter_sequences::lowerCodePoints(QString::fromUtf8(c.last))),
                      c.chance)
         << c.first << '|' << c.middle << '|' << c.last;
   }

@@ -62,10 +62,12 @@ TEST(LearnCommand, SplitsAtVowelsWithClustersThatStartNamesAndMakesEveryExampleA
                     QStringList{"lo", "[last]", "", "-Luc", "'ren", "die", "grun", "grun", "im", "lia", "ond", "trid",
                                 "var", "ya", "[stop]"}));
   // After it, how many examples have each length (Brr alone 3, six names 6, Jean-Luc 8), a hash of
-  // four characters for each of the 11 different examples, then the four-letter sequences.
+  // four characters for each of the 11 different examples, how often each four-letter sequence
+  // comes, then the sequences.
   const QString afterStop = text.mid(text.indexOf(stop) + stop.size());
   EXPECT_TRUE(afterStop.startsWith(records({"[lengths]", "0 0 0 1 2 2 6 0 1", "[examples]"})));
-  EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^"\[examples\]"\r\n"[0-9A-Za-z_-]{44}"\r\n"\[sequences\]"\r\n)"))
+  EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^"\[examples\]"\r\n"[0-9A-Za-z_-]{44}"\r\n)"
+                                                R"("\[sequence counts\]"\r\n("[1-9][0-9 ]*"\r\n)+"\[sequences\]"\r\n)"))
                   .match(afterStop.mid(afterStop.indexOf(QStringLiteral("\"[examples]\""))))
                   .hasMatch());
 
@@ -83,10 +85,12 @@ TEST(LearnCommand, NamesFromALearnedFileKeepTheExamplesJoinsAndTheWindowsListsMa
   const QString learned = folder.filePath(QStringLiteral("learned.nam"));
   ASSERT_EQ(runNames({QStringLiteral("--learn"), QStringLiteral("-"), QStringLiteral("-o"), learned}, "Anna\nOtto\n").status, 0);
   const QByteArray bytes = readWholeFile(learned);
-  // The lists end at "[stop]"; the examples' lengths, hashes and four-letter sequences follow it.
+  // The lists end at "[stop]"; the examples' lengths, hashes, how often each four-letter sequence
+  // comes and the sequences follow it.
   // The hashes are of the names in lower case: a file learned before reads the same in a later version.
   EXPECT_TRUE(bytes.endsWith("\"[first]\"\r\n\"An\"\r\n\"Ot\"\r\n\"[middle]\"\r\n\"\"\r\n\"\"\r\n\"[last]\"\r\n\"na\"\r\n"
                              "\"to\"\r\n\"[stop]\"\r\n\"[lengths]\"\r\n\"0 0 0 0 2\"\r\n\"[examples]\"\r\n\"O9xeRV3M\"\r\n"
+                             "\"[sequence counts]\"\r\n\"1 1 1 1 1 1\"\r\n"
                              "\"[sequences]\"\r\n\" ann ottannanna ottotto \"\r\n"));
   const QString windowSaved = folder.filePath(QStringLiteral("window.nam"));
   writeFileAtomically(windowSaved, bytes.left(bytes.indexOf("\"[lengths]\"")));
@@ -178,7 +182,7 @@ TEST(LearnCommand, AnExampleIsMadeOnlyNowAndThenButEveryExampleCanBeMade) {
     ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture(examples), QStringLiteral("-o"), learned}).status, 0);
     QByteArray bytes = readWholeFile(learned);
     const qsizetype hashes = bytes.indexOf("\"[examples]\"");
-    writeFileAtomically(withoutExamples, bytes.remove(hashes, bytes.indexOf("\"[sequences]\"") - hashes));
+    writeFileAtomically(withoutExamples, bytes.remove(hashes, bytes.indexOf("\"[sequence counts]\"") - hashes));
   };
   const auto examplesAmong = [](const QStringList& names, const char* examples) {
     const QStringList known = readText(fixture(examples)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -202,16 +206,37 @@ TEST(LearnCommand, AnExampleIsMadeOnlyNowAndThenButEveryExampleCanBeMade) {
   }
 }
 
+TEST(LearnCommand, TheSequenceCountsMakeNamesRepeatLess) {
+  // The counts flatten the draw: a file learned before them, or one without them, still works, with
+  // names that repeat about twice as often.
+  QTemporaryDir folder;
+  const QString learned = folder.filePath(QStringLiteral("learned.nam"));
+  const QString withoutCounts = folder.filePath(QStringLiteral("without.nam"));
+  const auto repeats = [](const QString& file) {
+    const QStringList names = linesOf(runNames({file, QStringLiteral("-s1"), QStringLiteral("-n4000")}).out);
+    EXPECT_EQ(names.size(), 4000);
+    return names.size() - QSet<QString>(names.begin(), names.end()).size();
+  };
+  for (const char* examples : {"examples_coast.txt", "examples_forest.txt", "examples_steppe.txt"}) {
+    SCOPED_TRACE(examples);
+    ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture(examples), QStringLiteral("-o"), learned}).status, 0);
+    QByteArray bytes = readWholeFile(learned);
+    const qsizetype counts = bytes.indexOf("\"[sequence counts]\"");
+    writeFileAtomically(withoutCounts, bytes.remove(counts, bytes.indexOf("\"[sequences]\"") - counts));
+    EXPECT_LT(repeats(learned) * 10, repeats(withoutCounts) * 6);
+  }
+}
+
 TEST(LearnCommand, ExamplesRecordsALearnedFileDoesNotWriteAreIgnored) {
   QTemporaryDir folder;
   const QString learned = folder.filePath(QStringLiteral("learned.nam"));
   ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture("examples_coast.txt"), QStringLiteral("-o"), learned}).status, 0);
   const QByteArray bytes = readWholeFile(learned);
   const qsizetype hashes = bytes.indexOf("\"[examples]\"");
-  const qsizetype sequences = bytes.indexOf("\"[sequences]\"");
+  const qsizetype counts = bytes.indexOf("\"[sequence counts]\"");
   const auto withExamples = [&](const QByteArray& records) {
     const QString file = folder.filePath(QStringLiteral("hostile.nam"));
-    writeFileAtomically(file, bytes.left(hashes) + records + bytes.mid(sequences));
+    writeFileAtomically(file, bytes.left(hashes) + records + bytes.mid(counts));
     return runNames({file, QStringLiteral("-s1"), QStringLiteral("-n1000")});
   };
   const ProgramRun without = withExamples({});

@@ -13,6 +13,7 @@
 #include "cli/example_names.h"
 #include "cli/join_filter.h"
 #include "cli/length_shares.h"
+#include "cli/letter_model.h"
 #include "namefile/record_reader.h"
 #include "namefile/text_encoding.h"
 #include "wyrdling/error.h"
@@ -32,13 +33,15 @@ void askLearnedRecords(const NameFile& file, const QStringList& afterStop) {
   const std::optional<JoinFilter> joins = JoinFilter::fromRecords(afterStop);
   const std::optional<LengthShares> lengths = LengthShares::fromRecords(afterStop);
   const std::optional<ExampleNames> examples = ExampleNames::fromRecords(afterStop);
+  const std::optional<LetterModel> letters = joins ? LetterModel::fromRecords(afterStop, *joins) : std::nullopt;
   const QStringList& firsts = file.list(NamePart::First).entries();
   const QStringList& lasts = file.list(NamePart::Last).entries();
   for (qsizetype i = 0; i < firsts.size() && i < lasts.size(); ++i) {
-    const std::u32string first = JoinFilter::lowerCodePoints(firsts[i]);
-    const std::u32string last = JoinFilter::lowerCodePoints(lasts[i]);
+    const std::u32string first = letter_sequences::lowerCodePoints(firsts[i]);
+    const std::u32string last = letter_sequences::lowerCodePoints(lasts[i]);
     if (joins) expectChance(joins->chance(first, first, last));
     if (examples) examples->contains(first, std::u32string(), last);
+    if (letters && !(letters->log2Chance(first, std::u32string(), last) <= 0.0)) std::abort();
   }
   if (lengths && lengths->longest() < 4096) {
     const std::vector<double> even(lengths->longest() + 1, 1.0 / double(lengths->longest() + 1));

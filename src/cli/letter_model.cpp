@@ -1,0 +1,138 @@
+#include "cli/letter_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace wyrdling {
+
+using namespace letter_sequences;
+
+namespace {
+
+// The record that opens the counts after "[stop]"; each record after it, up to the next marker,
+// holds counts separated by spaces, one for each of the join filter's sequences in their order.
+const QString kMarker = QStringLiteral("[sequence counts]");
+constexpr qsizetype kCountsPerRecord = 64;
+// Stands before the edge in the context of a name's first and second letter; never a code point.
+constexpr char32_t kNone = 0x1FFFFF;
+
+// The entries with each key once, its values summed.
+template <typename Key>
+std::vector<std::pair<Key, double>> summedRuns(std::vector<std::pair<Key, double>> entries) {
+  std::sort(entries.begin(), entries.end());
+  std::vector<std::pair<Key, double>> summed;
+  for (const auto& entry : entries) {
+    if (!summed.empty() && summed.back().first == entry.first) {
+      summed.back().second += entry.second;
+    } else {
+      summed.push_back(entry);
+    }
+  }
+  return summed;
+}
+
+}  // namespace
+
+LetterModel::LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts) : counts_(std::move(counts)) {
+  std::set<char32_t> symbols;
+  std::vector<std::pair<Sequence, double>> followers;
+  std::vector<std::pair<std::uint64_t, double>> contexts;
+  for (const auto& [sequence, count] : counts_) {
+    const char32_t a = codePointAt(sequence.first, 0), b = codePointAt(sequence.first, 1),
+                   c = codePointAt(sequence.first, 2), d = sequence.second;
+    const double n = count;
+    followers.push_back({sequence, n});
+    contexts.push_back({sequence.first, n});
+    // A sequence that starts a name also tells how names begin: its first and second letter after
+    // the edge alone.
+    if (a == kEdge) {
+      followers.push_back({{packed(kNone, kNone, kEdge), b}, n});
+      contexts.push_back({packed(kNone, kNone, kEdge), n});
+      followers.push_back({{packed(kNone, kEdge, b), c}, n});
+      contexts.push_back({packed(kNone, kEdge, b), n});
+    }
+    symbols.insert({a, b, c, d});
+  }
+  followers_ = FlatTable<Sequence, double>(summedRuns(std::move(followers)));
+  contexts_ = FlatTable<std::uint64_t, double>(summedRuns(std::move(contexts)));
+  symbols_ = static_cast<double>(std::max<std::size_t>(symbols.size(), 1));
+}
+
+LetterModel LetterModel::fromNames(const QStringList& names) {
+  std::vector<Sequence> sequences;
+  for (const QString& name : names) {
+    const std::u32string letters = marked(name);
+    for (std::size_t i = 0; i + kLetters <= letters.size(); ++i) {
+      sequences.push_back({packed(letters[i], letters[i + 1], letters[i + 2]), letters[i + 3]});
+    }
+  }
+  std::sort(sequences.begin(), sequences.end());
+  std::vector<std::pair<Sequence, std::uint32_t>> counts;
+  for (const Sequence& sequence : sequences) {
+    if (!counts.empty() && counts.back().first == sequence) {
+      ++counts.back().second;
+    } else {
+      counts.push_back({sequence, 1});
+    }
+  }
+  return LetterModel(std::move(counts));
+}
+
+std::optional<LetterModel> LetterModel::fromRecords(const QStringList& afterStop, const JoinFilter& joins) {
+  const qsizetype marker = afterStop.indexOf(kMarker);
+  if (marker < 0) return std::nullopt;
+  const std::vector<Sequence>& sequences = joins.sequences();
+  std::vector<std::pair<Sequence, std::uint32_t>> counts;
+  counts.reserve(sequences.size());
+  for (qsizetype record = marker + 1; record < afterStop.size() && !afterStop[record].startsWith(u'['); ++record) {
+    for (const QString& field : afterStop[record].split(u' ')) {
+      bool ok = false;
+      const qulonglong count = field.toULongLong(&ok);
+      // Not what a learned file holds: no model.
+      if (!ok || count == 0 || count > std::numeric_limits<std::int32_t>::max() || counts.size() == sequences.size()) {
+        return std::nullopt;
+      }
+      counts.push_back({sequences[counts.size()], static_cast<std::uint32_t>(count)});
+    }
+  }
+  if (counts.empty() || counts.size() != sequences.size()) return std::nullopt;
+  return LetterModel(std::move(counts));
+}
+
+QStringList LetterModel::records() const {
+  QStringList records{kMarker};
+  QStringList record;
+  for (const auto& [sequence, count] : counts_) {
+    record.push_back(QString::number(count));
+    if (record.size() == kCountsPerRecord) {
+      records.push_back(record.join(u' '));
+      record.clear();
+    }
+  }
+  if (!record.isEmpty()) records.push_back(record.join(u' '));
+  return records;
+}
+
+double LetterModel::log2Chance(const std::u32string& first, const std::u32string& middle,
+                               const std::u32string& last) const {
+  // Positions in the name with an edge before and after it: the parts start at 1.
+  const std::size_t firstEnd = 1 + first.size();
+  const std::size_t middleEnd = firstEnd + middle.size();
+  const std::size_t size = middleEnd + last.size() + 1;
+  const auto at = [&](std::size_t i) {
+    if (i == 0 || i + 1 == size) return kEdge;
+    return i < firstEnd ? first[i - 1] : i < middleEnd ? middle[i - firstEnd] : last[i - middleEnd];
+  };
+  double log2Sum = 0;
+  for (std::size_t i = 1; i < size; ++i) {
+    const std::uint64_t context = packed(i >= 3 ? at(i - 3) : kNone, i >= 2 ? at(i - 2) : kNone, at(i - 1));
+    const double seen = followers_.valueOf(Sequence{context, at(i)});
+    const double total = contexts_.valueOf(context);
+    log2Sum += std::log2((seen + kSmoothing) / (total + kSmoothing * symbols_));
+  }
+  return log2Sum;
+}
+
+}  // namespace wyrdling
