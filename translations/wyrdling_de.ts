@@ -289,10 +289,12 @@ its second to the middle list when more follow, and the rest, joined, to the las
 each as often as the examples hold it there (an empty entry for a name without a middle or
 last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
 many examples have each length, a short hash of each example and the examples&apos; four-letter
-sequences: names printed from it come in the examples&apos; lengths as far as --min, --max or
---filter allow, are examples again only rarely (an example drawn is printed one time in
-16), and join their parts with the examples&apos; three-letter sequences, a four-letter one the
-examples lack passing only now and then. The window uses the lists alone.
+sequences with how often each comes: names printed from it come in the examples&apos; lengths as
+far as --min, --max or --filter allow, are examples again only rarely (an example drawn is
+printed one time in 16), join their parts with the examples&apos; three-letter sequences, a
+four-letter one the examples lack passing only now and then, and come less often the more
+often the lists make them and more often the more their letters read like the examples, so
+that they repeat less. The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -323,12 +325,14 @@ Das erste Stück jedes Namens kommt in die erste Liste, das zweite in die mittle
 weitere folgen, und der Rest, verbunden, in die letzte, jedes so oft, wie die Beispiele es
 dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück). Nach &quot;[stop]&quot;,
 wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei, wie viele Beispiele jede
-Länge haben, einen kurzen Hash jedes Beispiels und die Vierbuchstabenfolgen der Beispiele:
-Daraus ausgegebene Namen haben die Längen der Beispiele, soweit --min, --max oder --filter
-es zulassen, sind nur selten wieder Beispiele (ein gezogenes Beispiel wird jedes 16. Mal
-ausgegeben) und verbinden ihre Teile mit den Dreibuchstabenfolgen der Beispiele; eine
-Vierbuchstabenfolge, die den Beispielen fehlt, kommt nur hin und wieder durch. Das Fenster
-verwendet nur die Listen.
+Länge haben, einen kurzen Hash jedes Beispiels und die Vierbuchstabenfolgen der Beispiele
+mit ihrer Häufigkeit: Daraus ausgegebene Namen haben die Längen der Beispiele, soweit --min,
+--max oder --filter es zulassen, sind nur selten wieder Beispiele (ein gezogenes Beispiel
+wird jedes 16. Mal ausgegeben), verbinden ihre Teile mit den Dreibuchstabenfolgen der
+Beispiele, wobei eine Vierbuchstabenfolge, die den Beispielen fehlt, nur hin und wieder
+durchkommt, und kommen umso seltener, je öfter die Listen sie bilden, und umso öfter, je
+mehr ihre Buchstaben wie die der Beispiele klingen, damit sie sich seltener wiederholen. Das
+Fenster verwendet nur die Listen.
 
 Rückgabewert:
   0  jeder verlangte Name wurde ausgegeben

@@ -289,10 +289,12 @@ its second to the middle list when more follow, and the rest, joined, to the las
 each as often as the examples hold it there (an empty entry for a name without a middle or
 last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
 many examples have each length, a short hash of each example and the examples&apos; four-letter
-sequences: names printed from it come in the examples&apos; lengths as far as --min, --max or
---filter allow, are examples again only rarely (an example drawn is printed one time in
-16), and join their parts with the examples&apos; three-letter sequences, a four-letter one the
-examples lack passing only now and then. The window uses the lists alone.
+sequences with how often each comes: names printed from it come in the examples&apos; lengths as
+far as --min, --max or --filter allow, are examples again only rarely (an example drawn is
+printed one time in 16), join their parts with the examples&apos; three-letter sequences, a
+four-letter one the examples lack passing only now and then, and come less often the more
+often the lists make them and more often the more their letters read like the examples, so
+that they repeat less. The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -326,11 +328,13 @@ souvent que les exemples l&apos;y placent (une entrée vide pour un nom sans mor
 de fin). Après
 &quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le fichier appris garde combien
 d&apos;exemples ont chaque longueur, un court hachage de chaque exemple et les suites de quatre
-lettres des exemples : les noms qui en sont tirés ont les longueurs des exemples, autant que
---min, --max ou --filter le permettent, ne sont que rarement des exemples (un exemple tiré
-n&apos;est affiché qu&apos;une fois sur 16), et joignent leurs parties avec les suites de trois
-lettres des exemples ; une suite de quatre lettres qui manque aux exemples ne passe que de
-temps en temps. La fenêtre n&apos;utilise que les listes.
+lettres des exemples avec leur fréquence : les noms qui en sont tirés ont les longueurs des
+exemples, autant que --min, --max ou --filter le permettent, ne sont que rarement des
+exemples (un exemple tiré n&apos;est affiché qu&apos;une fois sur 16), joignent leurs parties
+avec les suites de trois lettres des exemples (une suite de quatre lettres qui manque aux
+exemples ne passe que de temps en temps), et viennent d&apos;autant moins souvent que les
+listes les forment souvent, et d&apos;autant plus que leurs lettres ressemblent à celles des
+exemples, pour qu&apos;ils se répètent moins. La fenêtre n&apos;utilise que les listes.
 
 Code de sortie :
   0  chaque nom demandé a été affiché

@@ -81,19 +81,12 @@ QStringList JoinFilter::records() const {
 }
 
 double JoinFilter::chance(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const {
-  // Positions in the name with an edge before and after it: the parts start at 1.
-  const std::size_t firstEnd = 1 + first.size();
-  const std::size_t middleEnd = firstEnd + middle.size();
-  const std::size_t size = middleEnd + last.size() + 1;
-  const auto at = [&](std::size_t i) {
-    if (i == 0 || i + 1 == size) return kEdge;
-    return i < firstEnd ? first[i - 1] : i < middleEnd ? middle[i - firstEnd] : last[i - middleEnd];
-  };
+  const MarkedName at(first, middle, last);
   // The joins: where a non-empty part follows another.
   std::size_t joins[2];
   std::size_t joinCount = 0;
-  if (!first.empty() && !(middle.empty() && last.empty())) joins[joinCount++] = firstEnd;
-  if (!middle.empty() && !last.empty()) joins[joinCount++] = middleEnd;
+  if (!first.empty() && !(middle.empty() && last.empty())) joins[joinCount++] = at.firstEnd();
+  if (!middle.empty() && !last.empty()) joins[joinCount++] = at.middleEnd();
   const auto crossesJoin = [&](std::size_t start, std::size_t letters) {
     for (std::size_t join = 0; join < joinCount; ++join) {
       if (start < joins[join] && joins[join] < start + letters) return true;
@@ -102,13 +95,13 @@ double JoinFilter::chance(const std::u32string& first, const std::u32string& mid
   };
 
   double chance = 1.0;
-  for (std::size_t start = 0; start + 3 <= size; ++start) {
-    const char32_t a = at(start), b = at(start + 1), c = at(start + 2);
+  for (std::size_t start = 0; start + 3 <= at.size(); ++start) {
+    const char32_t a = at[start], b = at[start + 1], c = at[start + 2];
     if (crossesJoin(start, 3) && !threeLetterTable_.valueOf(packed(a, b, c))) {
       return 0.0;
     }
-    if (start + kLetters <= size && crossesJoin(start, kLetters) &&
-        !sequenceTable_.valueOf(Sequence{packed(a, b, c), at(start + 3)})) {
+    if (start + kLetters <= at.size() && crossesJoin(start, kLetters) &&
+        !sequenceTable_.valueOf(Sequence{packed(a, b, c), at[start + 3]})) {
       chance *= kUnseenChance;
     }
   }

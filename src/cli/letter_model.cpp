@@ -117,18 +117,11 @@ QStringList LetterModel::records() const {
 
 double LetterModel::log2Chance(const std::u32string& first, const std::u32string& middle,
                                const std::u32string& last) const {
-  // Positions in the name with an edge before and after it: the parts start at 1.
-  const std::size_t firstEnd = 1 + first.size();
-  const std::size_t middleEnd = firstEnd + middle.size();
-  const std::size_t size = middleEnd + last.size() + 1;
-  const auto at = [&](std::size_t i) {
-    if (i == 0 || i + 1 == size) return kEdge;
-    return i < firstEnd ? first[i - 1] : i < middleEnd ? middle[i - firstEnd] : last[i - middleEnd];
-  };
+  const MarkedName at(first, middle, last);
   double log2Sum = 0;
-  for (std::size_t i = 1; i < size; ++i) {
-    const std::uint64_t context = packed(i >= 3 ? at(i - 3) : kNone, i >= 2 ? at(i - 2) : kNone, at(i - 1));
-    const double seen = followers_.valueOf(Sequence{context, at(i)});
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    const std::uint64_t context = packed(i >= 3 ? at[i - 3] : kNone, i >= 2 ? at[i - 2] : kNone, at[i - 1]);
+    const double seen = followers_.valueOf(Sequence{context, at[i]});
     const double total = contexts_.valueOf(context);
     log2Sum += std::log2((seen + kSmoothing) / (total + kSmoothing * symbols_));
   }

@@ -30,4 +30,33 @@ std::u32string lowerCodePoints(const QString& text);
 // The name's code points in lower case with an edge at each end.
 inline std::u32string marked(const QString& name) { return kEdge + lowerCodePoints(name) + kEdge; }
 
+// A name of three parts (code points in lower case) with an edge at each end, read in place:
+// position 0 is the edge before it, the parts start at 1.
+class MarkedName {
+public:
+  MarkedName(const std::u32string& first, const std::u32string& middle, const std::u32string& last)
+      : first_(first),
+        middle_(middle),
+        last_(last),
+        firstEnd_(1 + first.size()),
+        middleEnd_(firstEnd_ + middle.size()),
+        size_(middleEnd_ + last.size() + 1) {}
+
+  std::size_t size() const { return size_; }
+  std::size_t firstEnd() const { return firstEnd_; }    // where the middle part starts
+  std::size_t middleEnd() const { return middleEnd_; }  // where the last part starts
+  char32_t operator[](std::size_t i) const {
+    if (i == 0 || i + 1 == size_) return kEdge;
+    return i < firstEnd_ ? first_[i - 1] : i < middleEnd_ ? middle_[i - firstEnd_] : last_[i - middleEnd_];
+  }
+
+private:
+  const std::u32string& first_;
+  const std::u32string& middle_;
+  const std::u32string& last_;
+  std::size_t firstEnd_;
+  std::size_t middleEnd_;
+  std::size_t size_;
+};
+
 }  // namespace wyrdling::letter_sequences

@@ -35,7 +35,7 @@ std::array<std::vector<std::string>, 3> partTexts(const std::array<PartList, 3>&
 }
 
 constexpr std::uint64_t kSampleSeed = 1;
-constexpr int kSampleCandidates = 131072;
+constexpr int kSampleCandidates = 32768;
 
 int clampedToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -63,7 +63,9 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
   }
   if (joins_ || examples_) {
     for (int part = 0; part < 3; ++part) {
-      for (const QString& entry : lists_[part].entries()) lowered_[part].push_back(letter_sequences::lowerCodePoints(entry));
+      for (const QString& entry : lists_[part].entries()) {
+        lowered_[part].push_back(letter_sequences::lowerCodePoints(entry));
+      }
       lowered_[part].emplace_back();
     }
   }

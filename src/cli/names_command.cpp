@@ -109,7 +109,8 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     std::optional<JoinFilter> joins = JoinFilter::fromRecords(afterStop);
     std::optional<LetterModel> letters = joins ? LetterModel::fromRecords(afterStop, *joins) : std::nullopt;
     const NameParts parts(file, request.fixedParts, !request.keepCase, std::move(joins),
-                          LengthShares::fromRecords(afterStop), ExampleNames::fromRecords(afterStop), std::move(letters));
+                          LengthShares::fromRecords(afterStop), ExampleNames::fromRecords(afterStop),
+                          std::move(letters));
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

@@ -67,12 +67,14 @@ TEST(LetterModel, ALearnedFileKeepsTheCountsInTheOrderOfTheJoinFiltersSequences)
        {QStringList{}, QStringList{"[sequence counts]"}, QStringList{"[sequence counts]", "1 1 1 2 1 2 1"},
         QStringList{"[sequence counts]", "1 1 1 2 1 2 1 1 1"}, QStringList{"[sequence counts]", "1 1 1 2 1 2 1 0"},
         QStringList{"[sequence counts]", "1 1 1 2 1 2 1 -1"}, QStringList{"[sequence counts]", "1 1 1 2 1 2 1 x"},
-        QStringList{"[sequence counts]", "1 1 1 2 1 2 1  1"}, QStringList{"[sequence counts]", "1 1 1 2 1 2 1 9999999999"},
+        QStringList{"[sequence counts]", "1 1 1 2 1 2 1  1"},
+        QStringList{"[sequence counts]", "1 1 1 2 1 2 1 9999999999"},
         QStringList{"[sequence counts]", ""}}) {
     EXPECT_FALSE(LetterModel::fromRecords(counts + joins.records(), joins)) << counts.join(u'|').toStdString();
   }
   // Counts may come in several records.
-  EXPECT_TRUE(LetterModel::fromRecords(QStringList{"[sequence counts]", "1 1 1 2", "1 2 1 1"} + joins.records(), joins));
+  EXPECT_TRUE(
+      LetterModel::fromRecords(QStringList{"[sequence counts]", "1 1 1 2", "1 2 1 1"} + joins.records(), joins));
 }
 
 }  // namespace wyrdling
