@@ -23,10 +23,7 @@ void sortUnique(std::vector<T>& items) {
 
 JoinFilter JoinFilter::fromNames(const QStringList& names) {
   JoinFilter filter;
-  for (const QString& name : names) {
-    const std::u32string letters = marked(name);
-    for (std::size_t i = 0; i + kLetters <= letters.size(); ++i) filter.add(letters.data() + i);
-  }
+  filter.sequences_ = sequencesOf(names);
   filter.sortSequences();
   return filter;
 }
@@ -38,14 +35,12 @@ std::optional<JoinFilter> JoinFilter::fromRecords(const QStringList& afterStop) 
   for (qsizetype record = marker + 1; record < afterStop.size(); ++record) {
     const std::u32string codes = lowerCodePoints(afterStop[record]);
     if (codes.size() % kLetters != 0) return std::nullopt;  // not what a learned file holds: no filter
-    for (std::size_t i = 0; i < codes.size(); i += kLetters) filter.add(codes.data() + i);
+    for (std::size_t i = 0; i < codes.size(); i += kLetters) {
+      filter.sequences_.push_back({packed(codes[i], codes[i + 1], codes[i + 2]), codes[i + 3]});
+    }
   }
   filter.sortSequences();
   return filter;
-}
-
-void JoinFilter::add(const char32_t* letters) {
-  sequences_.push_back({packed(letters[0], letters[1], letters[2]), letters[3]});
 }
 
 void JoinFilter::sortSequences() {

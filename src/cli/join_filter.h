@@ -40,7 +40,6 @@ public:
 private:
   using Sequence = letter_sequences::Sequence;
 
-  void add(const char32_t* letters);  // four code points
   void sortSequences();
 
   std::vector<Sequence> sequences_;  // sorted

@@ -61,13 +61,7 @@ LetterModel::LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts)
 }
 
 LetterModel LetterModel::fromNames(const QStringList& names) {
-  std::vector<Sequence> sequences;
-  for (const QString& name : names) {
-    const std::u32string letters = marked(name);
-    for (std::size_t i = 0; i + kLetters <= letters.size(); ++i) {
-      sequences.push_back({packed(letters[i], letters[i + 1], letters[i + 2]), letters[i + 3]});
-    }
-  }
+  std::vector<Sequence> sequences = sequencesOf(names);
   std::sort(sequences.begin(), sequences.end());
   std::vector<std::pair<Sequence, std::uint32_t>> counts;
   for (const Sequence& sequence : sequences) {

@@ -11,4 +11,15 @@ std::u32string lowerCodePoints(const QString& text) {
   return lower;
 }
 
+std::vector<Sequence> sequencesOf(const QStringList& names) {
+  std::vector<Sequence> sequences;
+  for (const QString& name : names) {
+    const std::u32string letters = kEdge + lowerCodePoints(name) + kEdge;
+    for (std::size_t i = 0; i + kLetters <= letters.size(); ++i) {
+      sequences.push_back({packed(letters[i], letters[i + 1], letters[i + 2]), letters[i + 3]});
+    }
+  }
+  return sequences;
+}
+
 }  // namespace wyrdling::letter_sequences

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace wyrdling::letter_sequences {
 
@@ -27,8 +29,8 @@ using Sequence = std::pair<std::uint64_t, char32_t>;
 
 std::u32string lowerCodePoints(const QString& text);
 
-// The name's code points in lower case with an edge at each end.
-inline std::u32string marked(const QString& name) { return kEdge + lowerCodePoints(name) + kEdge; }
+// Every four-letter sequence of the names, marked, as often as they hold it.
+std::vector<Sequence> sequencesOf(const QStringList& names);
 
 // A name of three parts (code points in lower case) with an edge at each end, read in place:
 // position 0 is the edge before it, the parts start at 1.

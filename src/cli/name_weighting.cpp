@@ -46,14 +46,17 @@ double NameWeighting::log2Listed(const PickedParts& picked) const {
   return log2Shares_[0][picked.first] + log2Shares_[1][picked.middle] + log2Shares_[2][picked.last];
 }
 
-double NameWeighting::log2Chance(const Candidate& candidate) const {
+double NameWeighting::log2Letters(const Candidate& candidate) const {
+  return letters_.log2Chance(*candidate.lowered[0], *candidate.lowered[1], *candidate.lowered[2]);
+}
+
+double NameWeighting::log2Chance(const Candidate& candidate, double log2Letters) const {
   // A length's best letters count as 1: what is the same for every name of a length, the length
   // chances take care of, and so no candidate is kept more often than bound() says.
   const double best = candidate.length < bestLetters_.size() && std::isfinite(bestLetters_[candidate.length])
                           ? bestLetters_[candidate.length]
                           : bestLettersPerLetter_ * static_cast<double>(candidate.length + 1);
-  const double letters =
-      letters_.log2Chance(*candidate.lowered[0], *candidate.lowered[1], *candidate.lowered[2]) - best;
+  const double letters = log2Letters - best;
   // The candidate was drawn as often as the lists make it: kept this often, it comes as often as
   // (listed x joins)^kCommonness x letters^kLikeness.
   return (kCommonness - 1) * log2Listed(candidate.picked) + kCommonness * std::log2(candidate.joinChance) +
@@ -62,6 +65,7 @@ double NameWeighting::log2Chance(const Candidate& candidate) const {
 
 void NameWeighting::measure(const std::vector<Candidate>& sample) {
   std::vector<std::vector<double>> madeByLength;
+  std::vector<double> letters;  // by candidate
   bestLetters_.clear();
   bestLettersPerLetter_ = -std::numeric_limits<double>::infinity();
   for (const Candidate& candidate : sample) {
@@ -70,9 +74,9 @@ void NameWeighting::measure(const std::vector<Candidate>& sample) {
       bestLetters_.resize(candidate.length + 1, -std::numeric_limits<double>::infinity());
     }
     madeByLength[candidate.length].push_back(log2Listed(candidate.picked) + std::log2(candidate.joinChance));
-    const double letters = letters_.log2Chance(*candidate.lowered[0], *candidate.lowered[1], *candidate.lowered[2]);
-    bestLetters_[candidate.length] = std::max(bestLetters_[candidate.length], letters);
-    bestLettersPerLetter_ = std::max(bestLettersPerLetter_, letters / static_cast<double>(candidate.length + 1));
+    letters.push_back(log2Letters(candidate));
+    bestLetters_[candidate.length] = std::max(bestLetters_[candidate.length], letters.back());
+    bestLettersPerLetter_ = std::max(bestLettersPerLetter_, letters.back() / static_cast<double>(candidate.length + 1));
   }
   // A length the sample hardly holds has no rarest: a range may ask for it alone.
   rarest_.assign(madeByLength.size(), -std::numeric_limits<double>::infinity());
@@ -85,9 +89,10 @@ void NameWeighting::measure(const std::vector<Candidate>& sample) {
   // length keeps enough of its candidates to measure and to make.
   std::vector<std::vector<double>> chancesByLength(madeByLength.size());
   std::vector<double> chances;
-  for (const Candidate& candidate : sample) {
+  for (std::size_t i = 0; i < sample.size(); ++i) {
+    const Candidate& candidate = sample[i];
     if (tooRare(candidate, log2Listed(candidate.picked) + std::log2(candidate.joinChance))) continue;
-    chancesByLength[candidate.length].push_back(log2Chance(candidate));
+    chancesByLength[candidate.length].push_back(log2Chance(candidate, letters[i]));
     chances.push_back(chancesByLength[candidate.length].back());
   }
   const double scale = chances.empty() ? 0.0 : quantile(std::move(chances), kScaleShare);
@@ -106,7 +111,7 @@ bool NameWeighting::tooRare(const Candidate& candidate, double log2Made) const {
 
 double NameWeighting::chance(const Candidate& candidate, bool example) const {
   if (!example && tooRare(candidate, log2Listed(candidate.picked) + std::log2(candidate.joinChance))) return 0.0;
-  return std::min(1.0, std::exp2(log2Chance(candidate) - log2Scale(candidate.length)));
+  return std::min(1.0, std::exp2(log2Chance(candidate, log2Letters(candidate)) - log2Scale(candidate.length)));
 }
 
 bool NameWeighting::tooRare(const PickedParts& picked, std::size_t length) const {

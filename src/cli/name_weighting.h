@@ -58,7 +58,8 @@ public:
 
 private:
   double log2Listed(const PickedParts& picked) const;  // how often the lists' pick rule draws the parts
-  double log2Chance(const Candidate& candidate) const;  // before the scale and the rarest
+  double log2Letters(const Candidate& candidate) const;  // the letter model's chance
+  double log2Chance(const Candidate& candidate, double log2Letters) const;  // before the scale and the rarest
   bool tooRare(const Candidate& candidate, double log2Made) const;
   double log2Scale(std::size_t length) const;
 
