@@ -292,9 +292,9 @@ many examples have each length, a short hash of each example and the examples&ap
 sequences with how often each comes: names printed from it come in the examples&apos; lengths as
 far as --min, --max or --filter allow, are examples again only rarely (an example drawn is
 printed one time in 16), join their parts with the examples&apos; three-letter sequences, a
-four-letter one the examples lack passing only now and then, and come less often the more
-often the lists make them and more often the more their letters read like the examples, so
-that they repeat less. The window uses the lists alone.
+four-letter one the examples lack passing only now and then, and come more often the more
+their letters read like the examples&apos; common sequences, however often the lists make
+them, so that they repeat less. The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -330,9 +330,9 @@ mit ihrer Häufigkeit: Daraus ausgegebene Namen haben die Längen der Beispiele,
 --max oder --filter es zulassen, sind nur selten wieder Beispiele (ein gezogenes Beispiel
 wird jedes 16. Mal ausgegeben), verbinden ihre Teile mit den Dreibuchstabenfolgen der
 Beispiele, wobei eine Vierbuchstabenfolge, die den Beispielen fehlt, nur hin und wieder
-durchkommt, und kommen umso seltener, je öfter die Listen sie bilden, und umso öfter, je
-mehr ihre Buchstaben wie die der Beispiele klingen, damit sie sich seltener wiederholen. Das
-Fenster verwendet nur die Listen.
+durchkommt, und kommen umso öfter, je mehr ihre Buchstaben wie die häufigen Folgen der
+Beispiele klingen, wie oft die Listen sie auch bilden, damit sie sich seltener wiederholen.
+Das Fenster verwendet nur die Listen.
 
 Rückgabewert:
   0  jeder verlangte Name wurde ausgegeben

@@ -40,13 +40,13 @@ public:
     }
   }
 
-  // The key's value, or a default value when the table lacks it.
-  Value valueOf(const Key& key) const {
-    if (slots_.empty()) return Value{};
+  // The key's value, or missing when the table lacks it.
+  Value valueOf(const Key& key, Value missing = Value{}) const {
+    if (slots_.empty()) return missing;
     for (std::size_t slot = mixedBits(key) & mask_; slots_[slot].used; slot = (slot + 1) & mask_) {
       if (slots_[slot].key == key) return slots_[slot].value;
     }
-    return Value{};
+    return missing;
   }
 
 private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <numbers>
 #include <set>
 
 namespace wyrdling {
@@ -17,6 +19,9 @@ const QString kMarker = QStringLiteral("[sequence counts]");
 constexpr qsizetype kCountsPerRecord = 64;
 // Stands before the edge in the context of a name's first and second letter; never a code point.
 constexpr char32_t kNone = 0x1FFFFF;
+// Above this mean, LetterModel::expectedLog2 is a two-term expansion, its error below 1e-5 bits;
+// well below it, the series starts from a chance exp(-mean) that is still a normal double.
+constexpr double kLargeMean = 500;
 
 // The entries with each key once, its values summed.
 template <typename Key>
@@ -55,9 +60,38 @@ LetterModel::LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts)
     }
     symbols.insert({a, b, c, d});
   }
-  followers_ = FlatTable<Sequence, double>(summedRuns(std::move(followers)));
-  contexts_ = FlatTable<std::uint64_t, double>(summedRuns(std::move(contexts)));
-  symbols_ = static_cast<double>(std::max<std::size_t>(symbols.size(), 1));
+  const double contextSmoothing = kSmoothing * static_cast<double>(std::max<std::size_t>(symbols.size(), 1));
+  // Counts repeat a lot, and each expectation sums a series: each different count once.
+  std::map<std::pair<double, double>, double> known;
+  const auto log2Of = [&](double count, double offset) {
+    const auto [at, added] = known.try_emplace({count, offset}, 0.0);
+    if (added) at->second = expectedLog2(count, offset);
+    return at->second;
+  };
+  followers = summedRuns(std::move(followers));
+  for (auto& [sequence, count] : followers) count = log2Of(count, kSmoothing);
+  contexts = summedRuns(std::move(contexts));
+  for (auto& [context, count] : contexts) count = log2Of(count, contextSmoothing);
+  log2Followers_ = FlatTable<Sequence, double>(std::move(followers));
+  log2Contexts_ = FlatTable<std::uint64_t, double>(std::move(contexts));
+  log2Unseen_ = std::log2(kSmoothing);
+  log2UnseenContext_ = std::log2(contextSmoothing);
+}
+
+double LetterModel::expectedLog2(double count, double offset) {
+  const double mean = count * kNewListShare;
+  if (mean > kLargeMean) {
+    // The series needs many terms and its second-order expansion is as good.
+    return std::log2(mean + offset) - mean / (2 * std::numbers::ln2 * (mean + offset) * (mean + offset));
+  }
+  double sum = 0;
+  double chance = std::exp(-mean);  // of the new list holding it 0 times
+  const double last = mean + 12 * std::sqrt(mean) + 30;  // beyond it, the chances add nothing
+  for (double times = 0; times <= last; ++times) {
+    sum += chance * std::log2(times + offset);
+    chance *= mean / (times + 1);
+  }
+  return sum;
 }
 
 LetterModel LetterModel::fromNames(const QStringList& names) {
@@ -115,9 +149,8 @@ double LetterModel::log2Chance(const std::u32string& first, const std::u32string
   double log2Sum = 0;
   for (std::size_t i = 1; i < at.size(); ++i) {
     const std::uint64_t context = packed(i >= 3 ? at[i - 3] : kNone, i >= 2 ? at[i - 2] : kNone, at[i - 1]);
-    const double seen = followers_.valueOf(Sequence{context, at[i]});
-    const double total = contexts_.valueOf(context);
-    log2Sum += std::log2((seen + kSmoothing) / (total + kSmoothing * symbols_));
+    log2Sum += log2Followers_.valueOf(Sequence{context, at[i]}, log2Unseen_) -
+               log2Contexts_.valueOf(context, log2UnseenContext_);
   }
   return log2Sum;
 }

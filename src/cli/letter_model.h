@@ -1,6 +1,9 @@
 // How often each four-letter sequence comes in the example names: an order-3 model of their letters,
 // so that names from learned lists can be preferred for reading like the examples as a whole, not
-// only at their joins. A learned file keeps the counts after "[stop]", in the order of the join
+// only at their joins. A letter's chance is the one a new list of names, a fifth as long as the
+// examples, is expected to give it: a sequence the examples hold once or twice such a list most
+// likely lacks, so the model does not trust rare sequences as the raw counts would, and a name built
+// of them reads like few names. A learned file keeps the counts after "[stop]", in the order of the join
 // filter's sequences, which they need: the window ignores them and a file it saves is without them.
 #pragma once
 
@@ -19,8 +22,15 @@ namespace wyrdling {
 
 class LetterModel {
 public:
-  // What a sequence the examples do not hold counts for, so that no name is impossible.
+  // What a sequence the new list does not hold counts for, so that no name is impossible.
   static constexpr double kSmoothing = 0.1;
+  // How long the new list is, as a share of the examples.
+  static constexpr double kNewListShare = 0.2;
+
+  // The expected log2 of (how often a sequence comes in the new list + offset), for a sequence the
+  // examples hold count times: the new list holds it a Poisson number of times, count x kNewListShare
+  // on average.
+  static double expectedLog2(double count, double offset);
 
   static LetterModel fromNames(const QStringList& names);
   // The counts a learned file keeps after "[stop]" for the sequences of its join filter; nothing when
@@ -39,11 +49,13 @@ private:
   explicit LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts);
 
   std::vector<std::pair<Sequence, std::uint32_t>> counts_;  // sorted by sequence, as the records keep them
-  // How often each letter comes after each context, the edge-started ones near a name's start
-  // included, and how often each context comes.
-  FlatTable<Sequence, double> followers_;
-  FlatTable<std::uint64_t, double> contexts_;
-  double symbols_ = 1;  // the letters known, and the end
+  // For each letter after each context the examples hold, the edge-started ones near a name's start
+  // included, the expected log2 of its smoothed count in the new list; for each context, of its
+  // count with the smoothing of every symbol (the letters known, and the end).
+  FlatTable<Sequence, double> log2Followers_;
+  FlatTable<std::uint64_t, double> log2Contexts_;
+  double log2Unseen_ = 0;         // a letter no example has after its context
+  double log2UnseenContext_ = 0;  // a context no example has
 };
 
 }  // namespace wyrdling

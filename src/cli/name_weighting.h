@@ -2,9 +2,10 @@
 // joins make often is kept less often, so that names repeat less, and a name whose letters read like
 // the examples as a whole more often, so that names read more like them. A name then comes about as
 // often as (how often the lists and the joins make it)^kCommonness x (the letter model's
-// chance)^kLikeness. A name they make less often than one time in 2^23 is not kept unless it is an
-// example: flattening raises the rare names the examples support, not noise. The three figures are
-// set by bench/learn/run, where repeats fall the most while the names still score with the chain.
+// chance)^kLikeness: with kCommonness 0, as often as its letters say, however often the lists make
+// it. A name they make less often than one time in 2^23 is not kept unless it is an example:
+// flattening raises the rare names the examples support, not noise. The three figures are set by
+// bench/learn/run, where repeats fall the most while the names still score with the chain.
 #pragma once
 
 #include <array>
@@ -21,7 +22,7 @@ namespace wyrdling {
 
 class NameWeighting {
 public:
-  static constexpr double kCommonness = 0.2;
+  static constexpr double kCommonness = 0;
   static constexpr double kLikeness = 0.3;
   static constexpr double kLog2Rarest = -23;  // log2 of how often the rarest name kept is made
   // The largest share of the lists' candidates of a length kLog2Rarest may turn away, so that long

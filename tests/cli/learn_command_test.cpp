@@ -194,9 +194,10 @@ TEST(LearnCommand, AnExampleIsMadeOnlyNowAndThenButEveryExampleCanBeMade) {
   };
 
   learn("examples_coast.txt");
-  const auto made = examplesAmong(names(learned, "10000"), "examples_coast.txt");
+  // Enough names that the few examples made are more than a handful.
+  const auto made = examplesAmong(names(learned, "40000"), "examples_coast.txt");
   EXPECT_GT(made, 0);
-  EXPECT_LT(made * 10, examplesAmong(names(withoutExamples, "10000"), "examples_coast.txt"));
+  EXPECT_LT(made * 10, examplesAmong(names(withoutExamples, "40000"), "examples_coast.txt"));
 
   // From twelve examples few joins are known: every example comes within a thousand names.
   learn("examples_tricky.txt");

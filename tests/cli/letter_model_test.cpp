@@ -5,6 +5,7 @@
 #include "support/qt_printing.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "cli/letter_model.h"
 
@@ -20,11 +21,37 @@ double log2ChanceOf(const LetterModel& model, const char* first, const char* mid
 
 }  // namespace
 
+TEST(LetterModel, ASequencesWorthIsWhatANewListAFifthAsLongIsExpectedToGiveIt) {
+  // Held 5 times, it comes once in the new list on average: e^-1 x sum of log2(times + 1) / times!.
+  EXPECT_NEAR(LetterModel::expectedLog2(5, 1), 0.8272453891530049, 1e-9);
+  // Held once, the new list most likely lacks it: far below log2(1 x 0.2 + 0.1).
+  EXPECT_NEAR(LetterModel::expectedLog2(1, 0.1), -2.6778235177397107, 1e-9);
+  EXPECT_DOUBLE_EQ(LetterModel::expectedLog2(0, 0.1), std::log2(0.1));
+  // Common ones are worth about their share of the count, and large counts follow on from small
+  // ones without a step, however the expectation is worked out.
+  EXPECT_NEAR(LetterModel::expectedLog2(50000, 0.1), std::log2(10000.1), 1e-4);
+  double below = LetterModel::expectedLog2(0, 3);
+  for (double count = 1; count < 5000; count += 7) {
+    const double worth = LetterModel::expectedLog2(count, 3);
+    EXPECT_GT(worth, below) << count;
+    below = worth;
+  }
+  for (double count : {100, 1000, 2500, 4000}) {
+    const double slope = 0.2 / ((0.2 * count + 3) * std::numbers::ln2);
+    EXPECT_NEAR(LetterModel::expectedLog2(count + 1, 3) - LetterModel::expectedLog2(count - 1, 3), 2 * slope,
+                0.05 * slope)
+        << count;
+  }
+}
+
 TEST(LetterModel, ALettersChanceIsHowOftenTheExamplesHaveItAfterTheLettersBeforeIt) {
   // One example, " ab ": three symbols (a, b and the edge); every context it has is seen once.
   const LetterModel model = LetterModel::fromNames({"Ab"});
   const double k = LetterModel::kSmoothing;
-  const double seen = std::log2((1 + k) / (1 + 3 * k));
+  const double context = LetterModel::expectedLog2(1, 3 * k);
+  const double seen = LetterModel::expectedLog2(1, k) - context;
+  const double unseen = std::log2(k) - context;
+  const double unseenContext = std::log2(k / (3 * k));
   const struct {
     const char* first;
     const char* middle;
@@ -34,8 +61,8 @@ TEST(LetterModel, ALettersChanceIsHowOftenTheExamplesHaveItAfterTheLettersBefore
       {"A", "", "b", 3 * seen},  // a after the edge, b after " a", the end after " ab"
       {"", "AB", "", 3 * seen},  // whatever its case and wherever its parts split
       // b never starts a name, and " b" and " ba" are contexts the example lacks.
-      {"B", "", "a", std::log2(k / (1 + 3 * k)) + 2 * std::log2(k / (3 * k))},
-      {"A", "b", "b", 2 * seen + std::log2(k / (1 + 3 * k)) + std::log2(k / (3 * k))},  // " ab" ends there
+      {"B", "", "a", unseen + 2 * unseenContext},
+      {"A", "b", "b", 2 * seen + unseen + unseenContext},  // " ab" ends there
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(log2ChanceOf(model, c.first, c.middle, c.last), c.log2Chance, 1e-12)

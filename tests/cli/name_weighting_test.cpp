@@ -31,7 +31,8 @@ TEST(NameWeighting, ANameTheListsMakeOftenIsKeptLessOftenAndOneTooRareNotAtAllUn
                                        letters ? std::optional(LetterModel::fromNames(examples)) : std::nullopt);
   };
   // With Ab and na nine times, the lists make Abna about ten times as often as Abri (both are
-  // examples): kept less often, it comes only about (ten times)^kCommonness as often.
+  // examples): kept less often, it comes about (ten times)^kCommonness as often, as far as its
+  // letters go.
   const NameFile few = commonAndRareLists(9);
   const PickedParts abna{0, 0, 0}, abri{0, 0, 9};
   ASSERT_EQ(few.list(NamePart::Last).at(abri.last), QStringLiteral("ri"));
