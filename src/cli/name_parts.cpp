@@ -75,11 +75,13 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
 }
 
 double NameParts::candidateChance(const PickedParts& picked) const {
-  const double examples = exampleChance(picked);
   const auto length = static_cast<std::size_t>(this->length(picked));
-  if (weighting_ && examples == 1.0 && weighting_->tooRare(picked, length)) return 0;  // before the joins are read
+  // Too rare unless an example, before the joins are read; the joins turn most others away before
+  // the name is hashed.
+  if (weighting_ && weighting_->tooRare(picked, length) && exampleChance(picked) == 1.0) return 0;
   const double joins = joinChance(picked);
   if (joins == 0) return 0;
+  const double examples = exampleChance(picked);
   if (!weighting_) return joins * examples;
   const NameWeighting::Candidate candidate{picked, loweredParts(picked), length, joins};
   return weighting_->chance(candidate, examples < 1.0) * examples;
