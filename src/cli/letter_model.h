@@ -1,10 +1,11 @@
 // How often each four-letter sequence comes in the example names: an order-3 model of their letters,
 // so that names from learned lists can be preferred for reading like the examples as a whole, not
 // only at their joins. A letter's chance is the one a new list of names, a fifth as long as the
-// examples, is expected to give it: a sequence the examples hold once or twice such a list most
-// likely lacks, so the model does not trust rare sequences as the raw counts would, and a name built
-// of them reads like few names. A learned file keeps the counts after "[stop]", in the order of the join
-// filter's sequences, which they need: the window ignores them and a file it saves is without them.
+// examples, is expected to give it: such a list most likely lacks a sequence the examples hold once
+// or twice, so the model does not trust rare sequences as the raw counts would, and a name built of
+// them reads like few names. A learned file keeps the counts after "[stop]", in the order of the
+// join filter's sequences, which they need: the window ignores them and a file it saves is without
+// them.
 #pragma once
 
 #include <QStringList>
@@ -24,7 +25,8 @@ class LetterModel {
 public:
   // What a sequence the new list does not hold counts for, so that no name is impossible.
   static constexpr double kSmoothing = 0.1;
-  // How long the new list is, as a share of the examples.
+  // How long the new list is, as a share of the examples. On bench/learn/run's English given names,
+  // shares from 0.1 to 0.25 ranked names alike; from 0.5, trusting rare sequences more, worse.
   static constexpr double kNewListShare = 0.2;
 
   // The expected log2 of (how often a sequence comes in the new list + offset), for a sequence the
