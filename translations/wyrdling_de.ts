@@ -290,11 +290,12 @@ each as often as the examples hold it there (an empty entry for a name without a
 last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
 many examples have each length, a short hash of each example and the examples&apos; four-letter
 sequences with how often each comes: names printed from it come in the examples&apos; lengths as
-far as --min, --max or --filter allow, are examples again only rarely (an example drawn is
-printed one time in 16), join their parts with the examples&apos; three-letter sequences, a
-four-letter one the examples lack passing only now and then, and come more often the more
-their letters read like the examples&apos; common sequences, however often the lists make
-them, so that they repeat less. The window uses the lists alone.
+far as --min, --max or --filter allow (a length the lists make few different names of a
+little less often), are examples again only rarely (an example drawn is printed one time in
+16), join their parts with the examples&apos; three-letter sequences, a four-letter one the
+examples lack passing only now and then, and come more often the more their letters read like
+the examples&apos; common sequences, however often the lists make them, so that they repeat less.
+The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -327,7 +328,8 @@ dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück). Na
 wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei, wie viele Beispiele jede
 Länge haben, einen kurzen Hash jedes Beispiels und die Vierbuchstabenfolgen der Beispiele
 mit ihrer Häufigkeit: Daraus ausgegebene Namen haben die Längen der Beispiele, soweit --min,
---max oder --filter es zulassen, sind nur selten wieder Beispiele (ein gezogenes Beispiel
+--max oder --filter es zulassen (eine Länge, von der die Listen wenige verschiedene Namen
+bilden, etwas seltener), sind nur selten wieder Beispiele (ein gezogenes Beispiel
 wird jedes 16. Mal ausgegeben), verbinden ihre Teile mit den Dreibuchstabenfolgen der
 Beispiele, wobei eine Vierbuchstabenfolge, die den Beispielen fehlt, nur hin und wieder
 durchkommt, und kommen umso öfter, je mehr ihre Buchstaben wie die häufigen Folgen der

@@ -290,11 +290,12 @@ each as often as the examples hold it there (an empty entry for a name without a
 last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
 many examples have each length, a short hash of each example and the examples&apos; four-letter
 sequences with how often each comes: names printed from it come in the examples&apos; lengths as
-far as --min, --max or --filter allow, are examples again only rarely (an example drawn is
-printed one time in 16), join their parts with the examples&apos; three-letter sequences, a
-four-letter one the examples lack passing only now and then, and come more often the more
-their letters read like the examples&apos; common sequences, however often the lists make
-them, so that they repeat less. The window uses the lists alone.
+far as --min, --max or --filter allow (a length the lists make few different names of a
+little less often), are examples again only rarely (an example drawn is printed one time in
+16), join their parts with the examples&apos; three-letter sequences, a four-letter one the
+examples lack passing only now and then, and come more often the more their letters read like
+the examples&apos; common sequences, however often the lists make them, so that they repeat less.
+The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -329,7 +330,8 @@ de fin). Après
 &quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le fichier appris garde combien
 d&apos;exemples ont chaque longueur, un court hachage de chaque exemple et les suites de quatre
 lettres des exemples avec leur fréquence : les noms qui en sont tirés ont les longueurs des
-exemples, autant que --min, --max ou --filter le permettent, ne sont que rarement des
+exemples, autant que --min, --max ou --filter le permettent (une longueur dont les listes
+forment peu de noms différents un peu moins souvent), ne sont que rarement des
 exemples (un exemple tiré n&apos;est affiché qu&apos;une fois sur 16), joignent leurs parties
 avec les suites de trois lettres des exemples (une suite de quatre lettres qui manque aux
 exemples ne passe que de temps en temps), et viennent d&apos;autant plus souvent que leurs

@@ -1,6 +1,7 @@
 #include "cli/length_shares.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -52,7 +53,8 @@ QStringList LengthShares::records() const {
   return {kMarker, counts.join(u' ')};
 }
 
-std::vector<double> LengthShares::keepChances(const std::vector<double>& candidateShares) const {
+std::vector<double> LengthShares::keepChances(const std::vector<double>& candidateShares,
+                                              const std::vector<double>& distinctShares) const {
   double candidates = 0;
   for (double share : candidateShares) candidates += share;
   // Kept in proportion to how much more often the examples have a length than the candidates do.
@@ -60,7 +62,8 @@ std::vector<double> LengthShares::keepChances(const std::vector<double>& candida
   double scale = 0;
   for (std::size_t length = 0; length < candidateShares.size() && length < counts_.size(); ++length) {
     if (candidateShares[length] <= 0) continue;
-    ratios[length] = static_cast<double>(counts_[length]) / candidateShares[length];
+    const double tilt = length < distinctShares.size() ? std::pow(distinctShares[length], kRepeatTilt) : 1.0;
+    ratios[length] = static_cast<double>(counts_[length]) * tilt / candidateShares[length];
     if (candidateShares[length] >= kMeasurableShare * candidates) scale = std::max(scale, ratios[length]);
   }
   if (scale == 0) return {};  // the candidates hardly make the examples' lengths: keep them all

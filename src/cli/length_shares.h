@@ -25,12 +25,21 @@ public:
   // The longest example's length.
   std::size_t longest() const { return counts_.size() - 1; }
 
+  // How much fewer different names make a length come less often: a length of whose kept candidates
+  // a share d are different comes d^kRepeatTilt as often as the examples have it. The lists make few
+  // different names of three or four letters, and asked for as often as the examples have them, they
+  // would come again and again. Set by bench/learn/run, where repeats fell the most while the
+  // lengths stayed within 0.11 of the held-back names'.
+  static constexpr double kRepeatTilt = 1.5;
+
   // For candidates that come in lengths 0..longest() as often as candidateShares says, the chance to
-  // keep one of each length so that the kept ones have the examples' lengths: the length the
-  // candidates fall short of most is always kept. A length too rare among the candidates to measure
-  // does not set that scale. Empty when no measurable length is an example's: then every candidate
-  // is kept, whatever its length.
-  std::vector<double> keepChances(const std::vector<double>& candidateShares) const;
+  // keep one of each length so that the kept ones have the examples' lengths, each tilted by its
+  // share of different names (none given, or a length beyond them: 1): the length the candidates fall
+  // short of most is always kept. A length too rare among the candidates to measure does not set
+  // that scale. Empty when no measurable length is an example's: then every candidate is kept,
+  // whatever its length.
+  std::vector<double> keepChances(const std::vector<double>& candidateShares,
+                                  const std::vector<double>& distinctShares = {}) const;
 
 private:
   std::vector<long long> counts_;  // how many examples have each length

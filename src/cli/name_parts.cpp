@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "cli/letter_sequences.h"
 #include "wyrdling/name_file_value.h"
@@ -103,11 +104,26 @@ void NameParts::measureCandidates() {
   }
   if (!lengths_) return;
   candidateLengths_.assign(lengths_->longest() + 1, 0.0);
+  std::vector<std::unordered_set<std::u32string>> names(weighting_ ? candidateLengths_.size() : 0);
+  std::vector<std::size_t> kept(names.size(), 0);
   for (const PickedParts& picked : candidates) {
     const auto length = static_cast<std::size_t>(drawer_.length(picked));
-    if (length < candidateLengths_.size()) candidateLengths_[length] += candidateChance(picked);
+    if (length >= candidateLengths_.size()) continue;
+    const double chance = candidateChance(picked);
+    candidateLengths_[length] += chance;
+    if (chance > 0 && weighting_) {
+      ++kept[length];
+      names[length].insert(lowered_[0][picked.first] + lowered_[1][picked.middle] + lowered_[2][picked.last]);
+    }
   }
   candidateLengths_[0] = 0;  // three empty parts make no name
+  // A length the sample hardly holds is not tilted: too few candidates to tell.
+  distinctShares_.assign(names.size(), 1.0);
+  for (std::size_t length = 0; length < names.size(); ++length) {
+    if (kept[length] >= NameWeighting::kMeasurableCandidates) {
+      distinctShares_[length] = static_cast<double>(names[length].size()) / static_cast<double>(kept[length]);
+    }
+  }
 }
 
 std::vector<double> NameParts::lengthChances(LengthRange range) const {
@@ -116,7 +132,7 @@ std::vector<double> NameParts::lengthChances(LengthRange range) const {
   for (std::size_t length = 0; length < passing.size(); ++length) {
     if (!range.accepts(static_cast<long long>(length))) passing[length] = 0;
   }
-  return lengths_->keepChances(passing);
+  return lengths_->keepChances(passing, distinctShares_);
 }
 
 bool NameParts::canPass(LengthRange range) const {

@@ -117,6 +117,8 @@ private:
   std::array<std::vector<std::u32string>, 3> lowered_;  // each position's text for the joins and the examples
   std::optional<LengthShares> lengths_;
   std::vector<double> candidateLengths_;  // how often candidateChance keeps a candidate of each length
+  // By length: the share of the kept candidates that are different names; empty without weighting.
+  std::vector<double> distinctShares_;
   NameDrawer drawer_;  // over lists_, so declared after them
 };
 

@@ -23,7 +23,7 @@ namespace wyrdling {
 class NameWeighting {
 public:
   static constexpr double kCommonness = 0;
-  static constexpr double kLikeness = 0.3;
+  static constexpr double kLikeness = 0.25;
   static constexpr double kLog2Rarest = -23;  // log2 of how often the rarest name kept is made
   // The largest share of the lists' candidates of a length kLog2Rarest may turn away, so that long
   // lists, whose names are all rare, and long names still come.

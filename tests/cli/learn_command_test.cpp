@@ -132,10 +132,13 @@ TEST(LearnCommand, NamesFromALearnedFileComeInTheExamplesLengthsAsFarAsTheRangeA
     const auto names = [](const QString& file) {
       return linesOf(runNames({file, QStringLiteral("-s1"), QStringLiteral("-n4000")}).out);
     };
-    EXPECT_LT(lengthDistance(names(learned), known), 0.05);
+    // Lengths whose names would repeat the most (short ones) come a little less often than the
+    // examples have them; the rest follow the examples.
+    const double distance = lengthDistance(names(learned), known);
+    EXPECT_LT(distance, 0.12);
     if (examples == std::string("examples_steppe.txt")) {
       // Its short names show the join test's lean to fewer joins the most.
-      EXPECT_GT(lengthDistance(names(withoutLengths), known), 0.1);
+      EXPECT_GT(lengthDistance(names(withoutLengths), known), 1.5 * distance);
     }
   }
   // Beyond the longest example (13), a range gets its names as the joins alone would give them.

@@ -30,6 +30,7 @@ TEST(LengthShares, CandidatesAreKeptInTheExamplesLengths) {
   const struct {
     std::vector<double> candidates;
     std::vector<double> chances;
+    std::vector<double> distinct = {};
   } cases[] = {
       // Three times as many candidates of 2 as of 3: one in three of them is kept, every one of 3.
       {{0, 0, 3, 1}, {unknown, unknown, 1.0 / 3, 1}},
@@ -40,9 +41,14 @@ TEST(LengthShares, CandidatesAreKeptInTheExamplesLengths) {
       // No candidate of an example's length (as when a length range leaves none): nothing to follow.
       {{0, 4, 0, 0}, {}},
       {{0, 0, 0, 1, 5000}, {}},
+      // A quarter of the candidates of 2 are different names: 2 is asked for 0.25^1.5 as often.
+      {{0, 0, 1, 1}, {unknown, unknown, 0.125, 1}, {1, 1, 0.25, 1}},
+      {{0, 0, 1, 1}, {unknown, unknown, 1, 0.125}, {1, 1, 1, 0.25}},
+      // Lengths beyond the shares given are not tilted.
+      {{0, 0, 3, 1}, {unknown, unknown, 1.0 / 3, 1}, {1, 1}},
   };
   for (const auto& c : cases) {
-    const std::vector<double> chances = shares.keepChances(c.candidates);
+    const std::vector<double> chances = shares.keepChances(c.candidates, c.distinct);
     ASSERT_EQ(chances.size(), c.chances.size());
     for (std::size_t length = 0; length < chances.size(); ++length) {
       EXPECT_DOUBLE_EQ(chances[length], c.chances[length]) << "length " << length << " of case " << &c - cases;
