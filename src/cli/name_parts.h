@@ -57,7 +57,8 @@ public:
     return weighting_ ? weighting_->bound(picked, static_cast<std::size_t>(length(picked))) : 1.0;
   }
   // The chance to keep a candidate of each length, so that the names the range passes come in the
-  // examples' lengths as far as it lets them; empty without the examples' lengths.
+  // examples' lengths as far as it lets them, a length of few different names less often; empty
+  // without the examples' lengths.
   std::vector<double> lengthChances(LengthRange range) const;
   // How likely the joins of the picked parts are to be kept: 0 when they read unlike the examples,
   // 1 without a join filter.

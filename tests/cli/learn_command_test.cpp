@@ -118,6 +118,11 @@ TEST(LearnCommand, NamesFromALearnedFileComeInTheExamplesLengthsAsFarAsTheRangeA
     for (const auto& [length, share] : difference) sum += std::fabs(share);
     return sum / 2;
   };
+  const auto meanLength = [](const QStringList& names) {
+    double sum = 0;
+    for (const QString& name : names) sum += double(name.toUcs4().size());
+    return sum / double(names.size());
+  };
   // Steppe last: its files stay for the range below.
   for (const char* examples : {"examples_coast.txt", "examples_forest.txt", "examples_steppe.txt"}) {
     SCOPED_TRACE(examples);
@@ -134,8 +139,10 @@ TEST(LearnCommand, NamesFromALearnedFileComeInTheExamplesLengthsAsFarAsTheRangeA
     };
     // Lengths whose names would repeat the most (short ones) come a little less often than the
     // examples have them; the rest follow the examples.
-    const double distance = lengthDistance(names(learned), known);
+    const QStringList made = names(learned);
+    const double distance = lengthDistance(made, known);
     EXPECT_LT(distance, 0.12);
+    EXPECT_GT(meanLength(made), meanLength(known) + 0.15);
     if (examples == std::string("examples_steppe.txt")) {
       // Its short names show the join test's lean to fewer joins the most.
       EXPECT_GT(lengthDistance(names(withoutLengths), known), 1.5 * distance);
