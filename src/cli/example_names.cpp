@@ -47,9 +47,7 @@ private:
 void ExampleNames::index() {
   std::sort(hashes_.begin(), hashes_.end());
   hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
-  std::vector<std::pair<std::uint64_t, bool>> entries;
-  for (std::uint32_t hash : hashes_) entries.push_back({hash, true});
-  table_ = FlatTable<std::uint64_t, bool>(entries);
+  table_ = FlatTable<std::uint32_t, bool>::setOf(hashes_);
 }
 
 ExampleNames ExampleNames::fromNames(const QStringList& names) {

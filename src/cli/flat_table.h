@@ -40,6 +40,14 @@ public:
     }
   }
 
+  // A set: each key once, with the value true.
+  static FlatTable setOf(const std::vector<Key>& keys) {
+    std::vector<std::pair<Key, Value>> entries;
+    entries.reserve(keys.size());
+    for (const Key& key : keys) entries.push_back({key, Value{true}});
+    return FlatTable(entries);
+  }
+
   // The key's value, or missing when the table lacks it.
   Value valueOf(const Key& key, Value missing = Value{}) const {
     if (slots_.empty()) return missing;

@@ -45,20 +45,16 @@ std::optional<JoinFilter> JoinFilter::fromRecords(const QStringList& afterStop) 
 
 void JoinFilter::sortSequences() {
   sortUnique(sequences_);
-  std::vector<std::pair<Sequence, bool>> sequences;
   // Every three-letter sequence of a name of two letters or more lies within one of its four-letter
   // ones; a name of one letter has no join to test.
   std::vector<std::uint64_t> threeLetters;
   for (const Sequence& sequence : sequences_) {
-    sequences.push_back({sequence, true});
     threeLetters.push_back(sequence.first);
     threeLetters.push_back(packed(codePointAt(sequence.first, 1), codePointAt(sequence.first, 2), sequence.second));
   }
   sortUnique(threeLetters);
-  std::vector<std::pair<std::uint64_t, bool>> threeLetterEntries;
-  for (std::uint64_t three : threeLetters) threeLetterEntries.push_back({three, true});
-  sequenceTable_ = FlatTable<Sequence, bool>(sequences);
-  threeLetterTable_ = FlatTable<std::uint64_t, bool>(threeLetterEntries);
+  sequenceTable_ = FlatTable<Sequence, bool>::setOf(sequences_);
+  threeLetterTable_ = FlatTable<std::uint64_t, bool>::setOf(threeLetters);
 }
 
 QStringList JoinFilter::records() const {

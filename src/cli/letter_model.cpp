@@ -24,10 +24,10 @@ constexpr char32_t kNone = 0x1FFFFF;
 constexpr double kLargeMean = 500;
 
 // The entries with each key once, its values summed.
-template <typename Key>
-std::vector<std::pair<Key, double>> summedRuns(std::vector<std::pair<Key, double>> entries) {
+template <typename Key, typename Value>
+std::vector<std::pair<Key, Value>> summedRuns(std::vector<std::pair<Key, Value>> entries) {
   std::sort(entries.begin(), entries.end());
-  std::vector<std::pair<Key, double>> summed;
+  std::vector<std::pair<Key, Value>> summed;
   for (const auto& entry : entries) {
     if (!summed.empty() && summed.back().first == entry.first) {
       summed.back().second += entry.second;
@@ -95,17 +95,9 @@ double LetterModel::expectedLog2(double count, double offset) {
 }
 
 LetterModel LetterModel::fromNames(const QStringList& names) {
-  std::vector<Sequence> sequences = sequencesOf(names);
-  std::sort(sequences.begin(), sequences.end());
   std::vector<std::pair<Sequence, std::uint32_t>> counts;
-  for (const Sequence& sequence : sequences) {
-    if (!counts.empty() && counts.back().first == sequence) {
-      ++counts.back().second;
-    } else {
-      counts.push_back({sequence, 1});
-    }
-  }
-  return LetterModel(std::move(counts));
+  for (const Sequence& sequence : sequencesOf(names)) counts.push_back({sequence, 1});
+  return LetterModel(summedRuns(std::move(counts)));
 }
 
 std::optional<LetterModel> LetterModel::fromRecords(const QStringList& afterStop, const JoinFilter& joins) {
