@@ -48,13 +48,19 @@ void JoinFilter::sortSequences() {
   // Every three-letter sequence of a name of two letters or more lies within one of its four-letter
   // ones; a name of one letter has no join to test.
   std::vector<std::uint64_t> threeLetters;
+  std::vector<std::uint64_t> twoLetters;
   for (const Sequence& sequence : sequences_) {
+    const char32_t letters[] = {codePointAt(sequence.first, 0), codePointAt(sequence.first, 1),
+                                codePointAt(sequence.first, 2), sequence.second};
     threeLetters.push_back(sequence.first);
-    threeLetters.push_back(packed(codePointAt(sequence.first, 1), codePointAt(sequence.first, 2), sequence.second));
+    threeLetters.push_back(packed(letters[1], letters[2], letters[3]));
+    for (int start = 0; start < 3; ++start) twoLetters.push_back(packed(0, letters[start], letters[start + 1]));
   }
   sortUnique(threeLetters);
+  sortUnique(twoLetters);
   sequenceTable_ = FlatTable<Sequence, bool>::setOf(sequences_);
   threeLetterTable_ = FlatTable<std::uint64_t, bool>::setOf(threeLetters);
+  twoLetterTable_ = FlatTable<std::uint64_t, bool>::setOf(twoLetters);
 }
 
 QStringList JoinFilter::records() const {
@@ -88,7 +94,8 @@ double JoinFilter::chance(const std::u32string& first, const std::u32string& mid
   double chance = 1.0;
   for (std::size_t start = 0; start + 3 <= at.size(); ++start) {
     const char32_t a = at[start], b = at[start + 1], c = at[start + 2];
-    if (crossesJoin(start, 3) && !threeLetterTable_.valueOf(packed(a, b, c))) {
+    if (crossesJoin(start, 3) && !threeLetterTable_.valueOf(packed(a, b, c)) &&
+        !(wide_ && twoLetterTable_.valueOf(packed(0, a, b)) && twoLetterTable_.valueOf(packed(0, b, c)))) {
       return 0.0;
     }
     if (start + kLetters <= at.size() && crossesJoin(start, kLetters) &&

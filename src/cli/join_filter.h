@@ -30,9 +30,14 @@ public:
 
   // The chance that a name of these parts (code points in lower case, as lowerCodePoints gives them)
   // is kept: 0 when a three-letter sequence across a join between two of its non-empty parts is not
-  // one the examples hold, else kUnseenChance for each such four-letter sequence they do not hold.
-  // Sequences within a part are not tested: a part is a piece of an example.
+  // one the examples hold (widened: nor are both its two-letter sequences), else kUnseenChance for
+  // each such four-letter sequence they do not hold. Sequences within a part are not tested: a part
+  // is a piece of an example.
   double chance(const std::u32string& first, const std::u32string& middle, const std::u32string& last) const;
+
+  // From now on, a three-letter sequence the examples lack passes a join when both its two-letter
+  // sequences are theirs: for lists that make too few different names with the examples' own.
+  void widen() { wide_ = true; }
 
   // The four-letter sequences, each once, in the order the records keep them.
   const std::vector<letter_sequences::Sequence>& sequences() const { return sequences_; }
@@ -43,9 +48,12 @@ private:
   void sortSequences();
 
   std::vector<Sequence> sequences_;  // sorted
-  // For lookups: the sequences, and the three-letter sequences within them.
+  // For lookups: the sequences, and the three- and two-letter sequences within them (packed, a
+  // two-letter one after a code point 0).
   FlatTable<Sequence, bool> sequenceTable_;
   FlatTable<std::uint64_t, bool> threeLetterTable_;
+  FlatTable<std::uint64_t, bool> twoLetterTable_;
+  bool wide_ = false;
 };
 
 }  // namespace wyrdling

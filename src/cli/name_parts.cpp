@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_set>
 
 #include "cli/letter_sequences.h"
 #include "wyrdling/name_file_value.h"
@@ -37,6 +36,11 @@ std::array<std::vector<std::string>, 3> partTexts(const std::array<PartList, 3>&
 
 constexpr std::uint64_t kSampleSeed = 1;
 constexpr int kSampleCandidates = 32768;
+// Lists of which a run of kRepeatRun names would repeat more than kMostRepeats with the examples'
+// joins widen them (the wider joins cost some likeness, so only lists that make few names do).
+// Set by bench/learn/run.
+constexpr double kRepeatRun = 10000;
+constexpr double kMostRepeats = 0.07;
 
 int clampedToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -94,6 +98,19 @@ void NameParts::measureCandidates() {
   sample.seed(kSampleSeed);
   std::vector<PickedParts> candidates(kSampleCandidates);
   for (PickedParts& picked : candidates) picked = drawer_.draw(sample);
+  const SampleVariety variety = measureSample(candidates);
+  if (weighting_) {
+    const std::vector<double> chances = lengthChances(LengthRange{});
+    const double otherLengths = chances.empty() ? 1.0 : LengthShares::kUnknownLengthChance;
+    if (variety.repeatShare(chances, otherLengths, kRepeatRun) > kMostRepeats) {
+      joins_->widen();
+      weighting_->countLettersForWideJoins();
+      measureSample(candidates);
+    }
+  }
+}
+
+SampleVariety NameParts::measureSample(const std::vector<PickedParts>& candidates) {
   if (weighting_) {
     std::vector<NameWeighting::Candidate> joined;
     for (const PickedParts& picked : candidates) {
@@ -102,28 +119,21 @@ void NameParts::measureCandidates() {
     }
     weighting_->measure(joined);
   }
-  if (!lengths_) return;
-  candidateLengths_.assign(lengths_->longest() + 1, 0.0);
-  std::vector<std::unordered_set<std::u32string>> names(weighting_ ? candidateLengths_.size() : 0);
-  std::vector<std::size_t> kept(names.size(), 0);
+  candidateLengths_.assign(lengths_ ? lengths_->longest() + 1 : 0, 0.0);
+  SampleVariety variety;
   for (const PickedParts& picked : candidates) {
     const auto length = static_cast<std::size_t>(drawer_.length(picked));
-    if (length >= candidateLengths_.size()) continue;
+    if (length >= candidateLengths_.size() && !weighting_) continue;
     const double chance = candidateChance(picked);
-    candidateLengths_[length] += chance;
+    if (length < candidateLengths_.size()) candidateLengths_[length] += chance;
     if (chance > 0 && weighting_) {
-      ++kept[length];
-      names[length].insert(lowered_[0][picked.first] + lowered_[1][picked.middle] + lowered_[2][picked.last]);
+      variety.add(length, lowered_[0][picked.first] + lowered_[1][picked.middle] + lowered_[2][picked.last], chance);
     }
   }
-  candidateLengths_[0] = 0;  // three empty parts make no name
+  if (!candidateLengths_.empty()) candidateLengths_[0] = 0;  // three empty parts make no name
   // A length the sample hardly holds is not tilted: too few candidates to tell.
-  distinctShares_.assign(names.size(), 1.0);
-  for (std::size_t length = 0; length < names.size(); ++length) {
-    if (kept[length] >= NameWeighting::kMeasurableCandidates) {
-      distinctShares_[length] = static_cast<double>(names[length].size()) / static_cast<double>(kept[length]);
-    }
-  }
+  distinctShares_ = variety.distinctShares(NameWeighting::kMeasurableCandidates);
+  return variety;
 }
 
 std::vector<double> NameParts::lengthChances(LengthRange range) const {

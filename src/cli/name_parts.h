@@ -14,6 +14,7 @@
 #include "cli/length_shares.h"
 #include "cli/name_spelling.h"
 #include "cli/name_weighting.h"
+#include "cli/sample_variety.h"
 #include "wyrdling/length_filter.h"
 #include "wyrdling/name_batch.h"
 #include "wyrdling/part_list.h"
@@ -102,6 +103,8 @@ private:
   };
 
   void measureCandidates();
+  // Measures the weighting and the lengths on the sample, with the joins as they stand.
+  SampleVariety measureSample(const std::vector<PickedParts>& candidates);
   std::array<const std::u32string*, 3> loweredParts(const PickedParts& picked) const {
     return {&lowered_[0][picked.first], &lowered_[1][picked.middle], &lowered_[2][picked.last]};
   }
@@ -118,7 +121,7 @@ private:
   std::array<std::vector<std::u32string>, 3> lowered_;  // each position's text for the joins and the examples
   std::optional<LengthShares> lengths_;
   std::vector<double> candidateLengths_;  // how often candidateChance keeps a candidate of each length
-  // By length: the share of the kept candidates that are different names; empty without weighting.
+  // By length: the share of the kept candidates that are different names.
   std::vector<double> distinctShares_;
   NameDrawer drawer_;  // over lists_, so declared after them
 };

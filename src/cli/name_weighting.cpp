@@ -58,9 +58,9 @@ double NameWeighting::log2Chance(const Candidate& candidate, double log2Letters)
                           : bestLettersPerLetter_ * static_cast<double>(candidate.length + 1);
   const double letters = log2Letters - best;
   // The candidate was drawn as often as the lists make it: kept this often, it comes as often as
-  // (listed x joins)^kCommonness x letters^kLikeness.
+  // (listed x joins)^kCommonness x letters^likeness.
   return (kCommonness - 1) * log2Listed(candidate.picked) + kCommonness * std::log2(candidate.joinChance) +
-         kLikeness * std::min(0.0, letters);
+         likeness_ * std::min(0.0, letters);
 }
 
 void NameWeighting::measure(const std::vector<Candidate>& sample) {

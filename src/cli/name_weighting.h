@@ -2,10 +2,11 @@
 // joins make often is kept less often, so that names repeat less, and a name whose letters read like
 // the examples as a whole more often, so that names read more like them. A name then comes about as
 // often as (how often the lists and the joins make it)^kCommonness x (the letter model's
-// chance)^kLikeness: with kCommonness 0, as often as its letters say, however often the lists make
-// it. A name they make less often than one time in 2^23 is not kept unless it is an example:
-// flattening raises the rare names the examples support, not noise. The three figures are set by
-// bench/learn/run, where repeats fall the most while the names still score with the chain.
+// chance)^kLikeness (kWideLikeness with widened joins): with kCommonness 0, as often as its letters
+// say, however often the lists make it. A name they make less often than one time in 2^23 is not
+// kept unless it is an example: flattening raises the rare names the examples support, not noise.
+// The figures are set by bench/learn/run, where repeats fall the most while the names still score
+// with the chain.
 #pragma once
 
 #include <array>
@@ -24,6 +25,8 @@ class NameWeighting {
 public:
   static constexpr double kCommonness = 0;
   static constexpr double kLikeness = 0.25;
+  // With widened joins: the letters alone judge the joins the examples lack, so they count for more.
+  static constexpr double kWideLikeness = 0.35;
   static constexpr double kLog2Rarest = -23;  // log2 of how often the rarest name kept is made
   // The largest share of the lists' candidates of a length kLog2Rarest may turn away, so that long
   // lists, whose names are all rare, and long names still come.
@@ -47,6 +50,8 @@ public:
 
   // Sets each length's rarest kept and best letters, and the scale, from candidates the joins keep.
   void measure(const std::vector<Candidate>& sample);
+  // For lists whose joins were widened: measure() again after it.
+  void countLettersForWideJoins() { likeness_ = kWideLikeness; }
   // The chance to keep a candidate the joins do not turn away, their chance included; the example's
   // own chance comes on top.
   double chance(const Candidate& candidate, bool example) const;
@@ -67,6 +72,7 @@ private:
   std::array<std::vector<double>, 3> log2Shares_;  // by position: how often the pick rule draws its text
   std::array<std::vector<double>, 3> boundFactors_;  // by position: its share^(kCommonness - 1)
   LetterModel letters_;
+  double likeness_ = kLikeness;
   std::vector<double> bestLetters_;  // by length: the sample's best log2 letter chance
   double bestLettersPerLetter_ = 0;  // for a length the sample lacks, by each letter and the end
   std::vector<double> rarest_;  // by length: log2 of the rarest kept

@@ -105,6 +105,38 @@ TEST(LearnCommand, NamesFromALearnedFileKeepTheExamplesJoinsAndTheWindowsListsMa
   EXPECT_EQ(everyName(windowSaved), QStringLiteral("An Anna Anto Na Ot Otna Otto To"));
 }
 
+TEST(LearnCommand, ListsThatMakeFewDifferentNamesWidenTheirJoinsToSequencesOfTheExamplesLetterPairs) {
+  // The sequences of a length within the names, in lower case. Those within a piece are an example's,
+  // and so, with the examples' joins, are those across a join; only a name's ends (a piece alone
+  // need not end as an example does) are not held to them.
+  const auto sequencesOf = [](const QStringList& names, qsizetype letters) {
+    QSet<QString> sequences;
+    for (const QString& name : names) {
+      const QString lower = name.toLower();
+      for (qsizetype start = 0; start + letters <= lower.size(); ++start) sequences.insert(lower.mid(start, letters));
+    }
+    return sequences;
+  };
+  QTemporaryDir folder;
+  const QString learned = folder.filePath(QStringLiteral("learned.nam"));
+  // The steppe's lists make few different names with the examples' joins; the coast's make plenty.
+  for (const auto& [examples, widened] :
+       {std::pair{"examples_steppe.txt", true}, std::pair{"examples_coast.txt", false}}) {
+    SCOPED_TRACE(examples);
+    ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture(examples), QStringLiteral("-o"), learned}).status, 0);
+    const QStringList known = readText(fixture(examples)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QSet<QString> knownThrees = sequencesOf(known, 3);
+    const QSet<QString> knownPairs = sequencesOf(known, 2);
+    const QStringList names = linesOf(runNames({learned, QStringLiteral("-s1"), QStringLiteral("-n4000")}).out);
+    ASSERT_EQ(names.size(), 4000);
+    const QSet<QString> threes = sequencesOf(names, 3);
+    const QSet<QString> pairs = sequencesOf(names, 2);
+    // Widened or not, every pair of letters in them is the examples'.
+    EXPECT_EQ(knownThrees.contains(threes), !widened);
+    EXPECT_TRUE(knownPairs.contains(pairs));
+  }
+}
+
 TEST(LearnCommand, NamesFromALearnedFileComeInTheExamplesLengthsAsFarAsTheRangeAllows) {
   QTemporaryDir folder;
   const QString learned = folder.filePath(QStringLiteral("learned.nam"));
@@ -209,9 +241,10 @@ TEST(LearnCommand, AnExampleIsMadeOnlyNowAndThenButEveryExampleCanBeMade) {
   EXPECT_GT(made, 0);
   EXPECT_LT(made * 10, examplesAmong(names(withoutExamples, "40000"), "examples_coast.txt"));
 
-  // From twelve examples few joins are known: every example comes within a thousand names.
+  // Twelve examples make few names, even with their joins widened: every example comes within
+  // 4,000 names.
   learn("examples_tricky.txt");
-  const QStringList fromFew = names(learned, "1000");
+  const QStringList fromFew = names(learned, "4000");
   for (const char* example : kTrickyExamples) {
     EXPECT_TRUE(fromFew.contains(QString::fromUtf8(example))) << example;
   }
