@@ -292,10 +292,11 @@ many examples have each length, a short hash of each example and the examples&ap
 sequences with how often each comes: names printed from it come in the examples&apos; lengths as
 far as --min, --max or --filter allow (a length the lists make few different names of a
 little less often), are examples again only rarely (an example drawn is printed one time in
-16), join their parts with the examples&apos; three-letter sequences, a four-letter one the
-examples lack passing only now and then, and come more often the more their letters read like
-the examples&apos; common sequences, however often the lists make them, so that they repeat less.
-The window uses the lists alone.
+16), join their parts with the examples&apos; three-letter sequences (lists that would make too
+few different names with them also with new ones of two of the examples&apos; letter pairs), a
+four-letter one the examples lack passing only now and then, and come more often the more
+their letters read like the examples&apos; common sequences, however often the lists make them,
+so that they repeat less. The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -331,10 +332,11 @@ mit ihrer Häufigkeit: Daraus ausgegebene Namen haben die Längen der Beispiele,
 --max oder --filter es zulassen (eine Länge, von der die Listen wenige verschiedene Namen
 bilden, etwas seltener), sind nur selten wieder Beispiele (ein gezogenes Beispiel
 wird jedes 16. Mal ausgegeben), verbinden ihre Teile mit den Dreibuchstabenfolgen der
-Beispiele, wobei eine Vierbuchstabenfolge, die den Beispielen fehlt, nur hin und wieder
-durchkommt, und kommen umso öfter, je mehr ihre Buchstaben wie die häufigen Folgen der
-Beispiele klingen, wie oft die Listen sie auch bilden, damit sie sich seltener wiederholen.
-Das Fenster verwendet nur die Listen.
+Beispiele (Listen, die damit zu wenige verschiedene Namen bilden würden, auch mit neuen aus
+zwei Buchstabenpaaren der Beispiele), wobei eine Vierbuchstabenfolge, die den Beispielen
+fehlt, nur hin und wieder durchkommt, und kommen umso öfter, je mehr ihre Buchstaben wie
+die häufigen Folgen der Beispiele klingen, wie oft die Listen sie auch bilden, damit sie
+sich seltener wiederholen. Das Fenster verwendet nur die Listen.
 
 Rückgabewert:
   0  jeder verlangte Name wurde ausgegeben

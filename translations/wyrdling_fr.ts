@@ -292,10 +292,11 @@ many examples have each length, a short hash of each example and the examples&ap
 sequences with how often each comes: names printed from it come in the examples&apos; lengths as
 far as --min, --max or --filter allow (a length the lists make few different names of a
 little less often), are examples again only rarely (an example drawn is printed one time in
-16), join their parts with the examples&apos; three-letter sequences, a four-letter one the
-examples lack passing only now and then, and come more often the more their letters read like
-the examples&apos; common sequences, however often the lists make them, so that they repeat less.
-The window uses the lists alone.
+16), join their parts with the examples&apos; three-letter sequences (lists that would make too
+few different names with them also with new ones of two of the examples&apos; letter pairs), a
+four-letter one the examples lack passing only now and then, and come more often the more
+their letters read like the examples&apos; common sequences, however often the lists make them,
+so that they repeat less. The window uses the lists alone.
 
 Exit status:
   0  every name asked for was printed
@@ -333,11 +334,12 @@ lettres des exemples avec leur fréquence : les noms qui en sont tirés ont les 
 exemples, autant que --min, --max ou --filter le permettent (une longueur dont les listes
 forment peu de noms différents un peu moins souvent), ne sont que rarement des
 exemples (un exemple tiré n&apos;est affiché qu&apos;une fois sur 16), joignent leurs parties
-avec les suites de trois lettres des exemples (une suite de quatre lettres qui manque aux
-exemples ne passe que de temps en temps), et viennent d&apos;autant plus souvent que leurs
-lettres ressemblent aux suites fréquentes des exemples, quelle que soit la fréquence à
-laquelle les listes les forment, pour qu&apos;ils se répètent moins. La fenêtre n&apos;utilise
-que les listes.
+avec les suites de trois lettres des exemples (des listes qui formeraient ainsi trop peu de
+noms différents aussi avec de nouvelles, faites de deux paires de lettres des exemples ; une
+suite de quatre lettres qui manque aux exemples ne passe que de temps en temps), et
+viennent d&apos;autant plus souvent que leurs lettres ressemblent aux suites fréquentes des
+exemples, quelle que soit la fréquence à laquelle les listes les forment, pour qu&apos;ils se
+répètent moins. La fenêtre n&apos;utilise que les listes.
 
 Code de sortie :
   0  chaque nom demandé a été affiché
