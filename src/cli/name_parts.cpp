@@ -99,6 +99,7 @@ void NameParts::measureCandidates() {
   std::vector<PickedParts> candidates(kSampleCandidates);
   for (PickedParts& picked : candidates) picked = drawer_.draw(sample);
   const SampleVariety variety = measureSample(candidates);
+  // Lists that would repeat too often with the examples' joins widen them, and are measured again.
   if (weighting_) {
     const std::vector<double> chances = lengthChances(LengthRange{});
     const double otherLengths = chances.empty() ? 1.0 : LengthShares::kUnknownLengthChance;
