@@ -134,6 +134,8 @@ TEST(LearnCommand, ListsThatMakeFewDifferentNamesWidenTheirJoinsToSequencesOfThe
     // Widened or not, every pair of letters in them is the examples'.
     EXPECT_EQ(knownThrees.contains(threes), !widened);
     EXPECT_TRUE(knownPairs.contains(pairs));
+    // So few names repeat either way: with the examples' joins alone, the steppe's would be 129.
+    EXPECT_LT(names.size() - QSet<QString>(names.begin(), names.end()).size(), 100);
   }
 }
 
