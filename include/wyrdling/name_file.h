@@ -34,11 +34,8 @@ struct PartialNameFile {
 };
 PartialNameFile readNameFileTextPartly(QStringView text);
 
-// The name file in a decoded text. Throws NameFileReadPartly.
+// The name file in a decoded text, the records after "[stop]" included. Throws NameFileReadPartly.
 NameFile readNameFileText(QStringView text);
-// The same, and the records after "[stop]" in afterStop. No reader of the lists looks at them, so a
-// program may keep there what three lists cannot carry; a file saved by the window drops them.
-NameFile readNameFileText(QStringView text, QStringList& afterStop);
 
 // The name file in the bytes of a file. Throws NameFileReadPartly.
 NameFile readNameFileBytes(const QByteArray& bytes);
@@ -47,13 +44,13 @@ NameFile readNameFileBytes(const QByteArray& bytes);
 // NameFileReadPartly.
 NameFile readNameFile(const QString& path);
 
-// The name file's text: header, markers and entries as records, then any records to keep after "[stop]".
-QString nameFileText(const NameFile& file, const QStringList& afterStop = {});
+// The name file's text: header, markers and entries as records, then the records after "[stop]".
+QString nameFileText(const NameFile& file);
 // The bytes of the file that holds it.
-QByteArray nameFileBytes(const NameFile& file, const QStringList& afterStop = {});
+QByteArray nameFileBytes(const NameFile& file);
 
 // Saves the file as writeFileAtomically does: what the file is stays, and a failure leaves an earlier
 // file at path as it was. Throws WyrdlingError.
-void writeNameFile(const QString& path, const NameFile& file, const QStringList& afterStop = {});
+void writeNameFile(const QString& path, const NameFile& file);
 
 }  // namespace wyrdling

@@ -1,22 +1,55 @@
-// Drawing names from a name file's three lists, as a program that uses the library asks for them: as
-// many as wanted, each within an optional length range, from a random source a seed makes repeatable.
+// Drawing names from a name file, as the window, the command line and a game ask for them: as many
+// as wanted, each within an optional length range, from a random source a seed makes repeatable.
+// A learned file's names are drawn with its style (learned_style.h); any other file's by the pick
+// rule alone. The same file and seed give the same names in every program that uses this library.
 #pragma once
 
+#include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "wyrdling/length_filter.h"
+#include "wyrdling/name_batch.h"
 #include "wyrdling/name_file_value.h"
 #include "wyrdling/random_source.h"
 
 namespace wyrdling {
 
-// Up to count names, each the first, middle and last part joined. Fewer only when the range passes
-// so few candidates that the candidate budget runs out first; none when no name can pass it.
-QStringList makeNames(const NameFile& file, long long count, ClockSeededRandom& random, LengthRange range = {});
+class NameParts;
 
-// As makeNames, but no name twice: for a party of characters, say. Fewer when the lists cannot make
-// count distinct names that pass the range: it stops once it has as many as the lists' distinct
-// entries combine into, or when the candidate budget runs out.
+// How a name is spelled: its parts joined as they are (as the window shows them), or with its first
+// letter in capitals (as wyrdling-names prints them).
+enum class NameCase { AsJoined, FirstCapital };
+
+// A name file made ready to draw from: its lists and style are read once, so that each draw costs
+// only its names. It keeps its own copy of the file's lists.
+class NameMaker {
+public:
+  explicit NameMaker(const NameFile& file, NameCase spelling = NameCase::AsJoined);
+  ~NameMaker();
+  NameMaker(NameMaker&&) noexcept;
+  NameMaker& operator=(NameMaker&&) noexcept;
+
+  // Whether the names are drawn with a learned style.
+  bool drawsWithStyle() const;
+
+  // Up to count names, never an empty one. Fewer only when the range passes so few candidates that
+  // the candidate budget runs out first; none when no name can pass it.
+  QStringList names(long long count, ClockSeededRandom& random, LengthRange range = {}) const;
+  // As names, but no name twice: for a party of characters, say. Fewer when the lists cannot make
+  // count distinct names that pass the range, or when the candidate budget runs out.
+  QStringList distinctNames(long long count, ClockSeededRandom& random, LengthRange range = {}) const;
+  // A batch as the window shows it: re-seeds the source, then draws until 20 names pass the range
+  // (an empty join among them), each longer than kLongestNameInBatch cut with an ellipsis.
+  BatchResult batch(LengthRange range, ClockSeededRandom& random) const;
+
+private:
+  std::unique_ptr<NameParts> parts_;
+};
+
+// NameMaker(file).names(count, random, range), for a single draw.
+QStringList makeNames(const NameFile& file, long long count, ClockSeededRandom& random, LengthRange range = {});
+// NameMaker(file).distinctNames(count, random, range), for a single draw.
 QStringList makeDistinctNames(const NameFile& file, long long count, ClockSeededRandom& random,
                               LengthRange range = {});
 

@@ -1,7 +1,7 @@
 // POSIX: arguments are bytes, standard streams are bytes already.
 #include "cli/console_platform.h"
 
-#include "namefile/local_path.h"
+#include "files/local_path.h"
 
 namespace wyrdling {
 

@@ -5,17 +5,14 @@
 #include <QSet>
 #include <QTimeZone>
 
-#include "cli/example_names.h"
-#include "cli/join_filter.h"
-#include "cli/length_shares.h"
-#include "cli/letter_model.h"
 #include "cli/messages.h"
 #include "cli/names_options.h"
 #include "programs/standard_output.h"
-#include "namefile/file_access.h"
+#include "files/file_access.h"
 #include "namefile/text_encoding.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_file.h"
+#include "wyrdling/learned_style.h"
 #include "wyrdling/name_learning.h"
 
 namespace wyrdling {
@@ -44,28 +41,19 @@ int runLearnCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     const QStringList names = exampleNames(decodeTextFile(readWholeInput(request.learnFrom)));
     if (names.isEmpty()) throw WyrdlingError(ErrorNumber::NoExampleNames, request.learnFrom);
 
-    const LearnedLists lists = learnLists(names);
-    NameFile learned;
-    learned.header = QStringLiteral("Learned by wyrdling-names from %1 example names on %2.")
-                         .arg(names.size())
-                         .arg(learningDate());
-    learned.list(NamePart::First).assign(lists.first);
-    learned.list(NamePart::Middle).assign(lists.middle);
-    learned.list(NamePart::Last).assign(lists.last);
-    // The sequences last: their records run to the end of the file.
-    const QStringList afterStop = LengthShares::fromNames(names).records() + ExampleNames::fromNames(names).records() +
-                                  LetterModel::fromNames(names).records() + JoinFilter::fromNames(names).records();
+    const NameFile learned = learnNameFile(
+        names, QStringLiteral("Learned by wyrdling-names from %1 example names on %2.").arg(names.size()).arg(learningDate()));
     if (request.output.isEmpty()) {
-      writeWhole(out, nameFileBytes(learned, afterStop));
+      writeWhole(out, nameFileBytes(learned));
     } else {
-      writeNameFile(request.output, learned, afterStop);
+      writeNameFile(request.output, learned);
     }
     tell(err, QCoreApplication::translate("wyrdling-names",
                                           "Learned from %1 names: %2 first, %3 middle and %4 last parts.")
                   .arg(names.size())
-                  .arg(distinctPieces(lists.first))
-                  .arg(distinctPieces(lists.middle))
-                  .arg(distinctPieces(lists.last)));
+                  .arg(distinctPieces(learned.list(NamePart::First).entries()))
+                  .arg(distinctPieces(learned.list(NamePart::Middle).entries()))
+                  .arg(distinctPieces(learned.list(NamePart::Last).entries())));
     return kExitSuccess;
   } catch (const WyrdlingError& error) {
     tellError(err, error);

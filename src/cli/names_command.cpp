@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "cli/distinct_names.h"
 #include "cli/learn_command.h"
 #include "cli/line_output.h"
 #include "cli/list_command.h"
 #include "cli/messages.h"
-#include "cli/name_generation.h"
-#include "cli/name_parts.h"
+#include "cli/name_writing.h"
+#include "draw/name_parts.h"
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
-#include "namefile/file_access.h"
+#include "files/file_access.h"
 #include "namefile/text_encoding.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_batch.h"
+#include "wyrdling/learned_style.h"
 #include "wyrdling/name_file.h"
 #include "wyrdling/random_source.h"
 
@@ -54,19 +54,10 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
     random.reseed();
   }
 
-  long long written = 0;
   bool printedEveryName = false;
-  if (request.unique && static_cast<std::uint64_t>(request.count) >= passingCombinations(parts, range)) {
-    // No more names exist than combinations pass: print them all at once instead of hunting for them.
-    written = writeEveryName(parts, range, random, output);
-    printedEveryName = true;
-  } else if (request.unique) {
-    const std::optional<std::vector<std::string>> everyName = distinctPassingNames(parts, range);
-    written = writeUniqueNames(parts, range, request.count, random, everyName ? &*everyName : nullptr, output);
-    printedEveryName = everyName && static_cast<long long>(everyName->size()) == written;
-  } else {
-    written = writeNames(parts, range, request.count, random, output);
-  }
+  const long long written = request.unique
+                                ? writeDistinctNames(parts, range, request.count, random, output, printedEveryName)
+                                : writeNames(parts, range, request.count, random, output);
   output.finish();
 
   if (written == request.count) return kExitSuccess;
@@ -104,13 +95,9 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
   try {
     if (request.mode == NamesMode::ListSets) return runListCommand(nameSetFolders(), out);
     // The plain reader, without the window's record of the last file: a script leaves no trace.
-    QStringList afterStop;
-    const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))), afterStop);
-    std::optional<JoinFilter> joins = JoinFilter::fromRecords(afterStop);
-    std::optional<LetterModel> letters = joins ? LetterModel::fromRecords(afterStop, *joins) : std::nullopt;
-    const NameParts parts(file, request.fixedParts, !request.keepCase, std::move(joins),
-                          LengthShares::fromRecords(afterStop), ExampleNames::fromRecords(afterStop),
-                          std::move(letters));
+    const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))));
+    const std::optional<LearnedStyle> style = LearnedStyle::of(file);
+    const NameParts parts(file, request.fixedParts, !request.keepCase, style ? &style->models() : nullptr);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

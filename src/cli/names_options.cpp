@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <limits>
 
-#include "common/count_text.h"
+#include "errors/count_text.h"
 #include "programs/standard_output.h"
 
 namespace wyrdling {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "cli/name_parts.h"
+#include "draw/name_parts.h"
 #include "wyrdling/length_filter.h"
 
 namespace wyrdling {

@@ -4,10 +4,10 @@
 #include <array>
 #include <limits>
 
-#include "cli/distinct_names.h"
-#include "cli/name_parts.h"
-#include "cli/part_lengths.h"
-#include "generator/pick_statistics.h"
+#include "draw/distinct_names.h"
+#include "draw/name_parts.h"
+#include "draw/part_lengths.h"
+#include "draw/pick_statistics.h"
 
 namespace wyrdling {
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <optional>
 
-#include "namefile/file_access.h"
+#include "files/file_access.h"
 #include "namefile/record_reader.h"
 #include "namefile/record_writer.h"
 #include "namefile/text_encoding.h"

@@ -9,6 +9,7 @@
 #include "ui/record_paths.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_file.h"
+#include "wyrdling/names.h"
 
 namespace wyrdling {
 
@@ -33,7 +34,13 @@ NameSession::NameSession(const QString& workFolder, QObject* parent)
     : QObject(parent),
       workFolder_(workFolder),
       rulesPath_(rulesPathFor(workFolder)),
-      caption_(QStringLiteral("MyApp")) {}
+      caption_(QStringLiteral("MyApp")) {
+  // The lists and the style are made ready to draw from once, and again after the lists change.
+  const auto listsChanged = [this] { maker_.reset(); };
+  connect(&document_, &NameDocument::entryInserted, this, listsChanged);
+  connect(&document_, &NameDocument::entryRemoved, this, listsChanged);
+  connect(&document_, &NameDocument::listReset, this, listsChanged);
+}
 
 void NameSession::setCaption(const QString& caption) {
   caption_ = caption;
@@ -56,9 +63,8 @@ void NameSession::setFilter(LengthFilter filter) {
 }
 
 void NameSession::GenerateNames() {
-  const NameDrawer drawer(document_.list(NamePart::First), document_.list(NamePart::Middle),
-                          document_.list(NamePart::Last));
-  const BatchResult batch = makeBatch(drawer, lengthRange(filter_), random_);
+  if (!maker_) maker_.emplace(document_.value());
+  const BatchResult batch = maker_->batch(lengthRange(filter_), random_);
   setOutput(batch.text);
   if (batch.outcome != BatchOutcome::Complete) emit batchShortfall(batch);
 }

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "ui/name_document.h"
 #include "wyrdling/length_filter.h"
 #include "wyrdling/name_batch.h"
+#include "wyrdling/names.h"
 #include "wyrdling/random_source.h"
 
 namespace wyrdling {
@@ -42,7 +44,8 @@ public:
   // one last chosen; empty when there is none.
   const QString& currentFile() const { return currentFile_; }
 
-  // A fresh batch in the output; a batch short of 20 names is announced by batchShortfall.
+  // A fresh batch in the output, drawn with the document's learned style when it has one; a batch
+  // short of 20 names is announced by batchShortfall.
   void GenerateNames();
   // Loads the file a last-file record names. Throws WyrdlingError; the document stays as it was
   // unless some of the file was read.
@@ -99,6 +102,7 @@ private:
   // A file that was opened read-only: Save refuses to write it.
   QString readOnlyFile_;
   ClockSeededRandom random_;
+  std::optional<NameMaker> maker_;  // the document's lists and style, ready to draw from
   QStringList notices_;
   bool recordFailureTold_ = false;
 };

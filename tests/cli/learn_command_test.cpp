@@ -18,7 +18,7 @@
 #endif
 
 #include "cli/program_run.h"
-#include "namefile/file_access.h"
+#include "files/file_access.h"
 #include "namefile/text_encoding.h"
 #include "support/temporary_folder.h"
 #include <QTemporaryDir>
@@ -56,7 +56,7 @@ TEST(LearnCommand, SplitsAtVowelsWithClustersThatStartNamesAndMakesEveryExampleA
   const QString stop = QStringLiteral("\"[stop]\"\r\n");
   const QStringList empty(11, QString());
   EXPECT_EQ(text.left(text.indexOf(stop) + stop.size()),
-            records(QStringList{"Learned by wyrdling-names from 12 example names on 1970-01-02.", "[first]", "Ae", "As",
+            records(QStringList{"Learned by wyrdling-names from 12 example names on 1970-01-02.\r\n", "[first]", "Ae", "As",
                                 "Brr", "É", "Gr", "Jean", "Ka", "Ma", "Si", "Si", "Tr", "Yng", "[middle]"} +
                     empty +
                     QStringList{"lo", "[last]", "", "-Luc", "'ren", "die", "grun", "grun", "im", "lia", "ond", "trid",
@@ -197,7 +197,7 @@ TEST(LearnCommand, TheSameExamplesInAnyOrderGiveTheSameFile) {
   const ProgramRun fromFile = runNames({QStringLiteral("--learn"), fixture("examples_coast.txt")});
   const ProgramRun reversed = runNames({QStringLiteral("--learn"), QStringLiteral("-")}, lines.join("\r\n"));
   EXPECT_EQ(fromFile.status, 0);
-  EXPECT_TRUE(fromFile.outBytes.startsWith("\"Learned by wyrdling-names from 1000 example names on 1970-01-02.\""));
+  EXPECT_TRUE(fromFile.outBytes.startsWith("\"Learned by wyrdling-names from 1000 example names on 1970-01-02.\r\n\""));
   EXPECT_EQ(reversed.outBytes, fromFile.outBytes);
 }
 

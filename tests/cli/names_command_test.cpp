@@ -13,7 +13,7 @@
 #endif
 
 #include "cli/program_run.h"
-#include "namefile/file_access.h"
+#include "files/file_access.h"
 #include "support/temporary_folder.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_batch.h"

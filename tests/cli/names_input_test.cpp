@@ -20,7 +20,7 @@
 #endif
 
 #include "cli/program_run.h"
-#include "common/file_limits.h"
+#include "errors/file_limits.h"
 #include "support/temporary_folder.h"
 
 namespace wyrdling {

@@ -1,7 +1,7 @@
 // Throws arbitrary bytes at the text decoding, the record reader and the name file reader: they must
 // neither crash nor hang, every failure must be one of the program's numbered errors, and whatever was
-// read must save and read back as it was held. What a learned file keeps after "[stop]" is read as
-// the command line reads it, and asked about the file's own entries.
+// read must save and read back as it was held, the records after "[stop]" too. What a learned file
+// keeps there is read as every program reads it, and asked about the file's own entries.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
@@ -10,13 +10,11 @@
 #include <optional>
 #include <vector>
 
-#include "cli/example_names.h"
-#include "cli/join_filter.h"
-#include "cli/length_shares.h"
-#include "cli/letter_model.h"
 #include "namefile/record_reader.h"
 #include "namefile/text_encoding.h"
+#include "style/style_models.h"
 #include "wyrdling/error.h"
+#include "wyrdling/learned_style.h"
 #include "wyrdling/name_file.h"
 
 namespace {
@@ -29,11 +27,10 @@ void expectChance(double chance) {
 
 // A hand-made file may hold anything after "[stop]": what the learned records make of it must
 // answer for any name without crashing, and only with chances.
-void askLearnedRecords(const NameFile& file, const QStringList& afterStop) {
-  const std::optional<JoinFilter> joins = JoinFilter::fromRecords(afterStop);
-  const std::optional<LengthShares> lengths = LengthShares::fromRecords(afterStop);
-  const std::optional<ExampleNames> examples = ExampleNames::fromRecords(afterStop);
-  const std::optional<LetterModel> letters = joins ? LetterModel::fromRecords(afterStop, *joins) : std::nullopt;
+void askLearnedRecords(const NameFile& file) {
+  const std::optional<LearnedStyle> style = LearnedStyle::of(file);
+  if (!style) return;
+  const auto& [joins, letters, lengths, examples] = style->models();
   const QStringList& firsts = file.list(NamePart::First).entries();
   const QStringList& lasts = file.list(NamePart::Last).entries();
   for (qsizetype i = 0; i < firsts.size() && i < lasts.size(); ++i) {
@@ -81,11 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (NamePart part : kNameParts) {
     if (reread.list(part).entries() != file.list(part).entries()) std::abort();
   }
+  if (reread.afterStop != file.afterStop) std::abort();
 
-  QStringList afterStop;
   try {
-    const NameFile whole = readNameFileText(text, afterStop);
-    askLearnedRecords(whole, afterStop);
+    askLearnedRecords(readNameFileText(text));
   } catch (const WyrdlingError&) {
     // A file that does not read to "[stop]" has nothing after it.
   }

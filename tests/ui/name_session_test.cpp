@@ -401,3 +401,50 @@ TEST_F(NameSessionTest, AShortBatchIsAnnounced) {
 }
 
 }  // namespace wyrdling
+
+namespace wyrdling {
+
+// A learned file: the lists Ab, Zu and na, ri, and joins only Abna and Zuri hold; the lists alone
+// also make Abri and Zuna.
+const QByteArray kLearnedFile =
+    "\"Two examples\r\n\"\r\n\"[first]\"\r\n\"Ab\"\r\n\"Zu\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"na\"\r\n\"ri\"\r\n"
+    "\"[stop]\"\r\n\"[sequences]\"\r\n\" abnabnabna  zurzuriuri \"\r\n";
+
+TEST_F(NameSessionTest, ALearnedFileDrawsWithItsStyleAndSavesItBack) {
+  writeBytes(rules("Learned.nam"), kLearnedFile);
+  session.open([&] { return rules("Learned.nam"); });
+  QString names;
+  for (int batch = 0; batch < 10; ++batch) {
+    session.GenerateNames();
+    names += session.output();
+  }
+  EXPECT_TRUE(names.contains("Abna")) << names.toStdString();
+  EXPECT_FALSE(names.contains("Abri")) << names.toStdString();
+  EXPECT_FALSE(names.contains("Zuna")) << names.toStdString();
+
+  // Saved without an edit: the same bytes.
+  session.save();
+  EXPECT_EQ(fileBytes(rules("Learned.nam")), kLearnedFile);
+  // After an edit: the style unchanged, and the edited lists still drawn through it.
+  session.document().addEntry(NamePart::Last, "ri");
+  session.save();
+  const QByteArray saved = fileBytes(rules("Learned.nam"));
+  const QByteArray style = kLearnedFile.mid(kLearnedFile.indexOf("\"[stop]\""));
+  EXPECT_TRUE(saved.endsWith(style)) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("\"ri\"\r\n\"ri\"\r\n"));
+  session.GenerateNames();
+  EXPECT_FALSE(session.output().contains("Abri"));
+
+  // New starts a document without a style.
+  ASSERT_TRUE(session.newFile("Fresh"));
+  session.document().setEntries(NamePart::First, {"Ab", "Zu"});
+  session.document().setEntries(NamePart::Last, {"na", "ri"});
+  names.clear();
+  for (int batch = 0; batch < 10; ++batch) {
+    session.GenerateNames();
+    names += session.output();
+  }
+  EXPECT_TRUE(names.contains("Abri")) << names.toStdString();
+}
+
+}  // namespace wyrdling

@@ -1,0 +1,88 @@
+#include "wyrdling/names.h"
+
+#include <algorithm>
+
+#include "draw/name_generation.h"
+#include "draw/name_parts.h"
+#include "style/style_models.h"
+#include "wyrdling/learned_style.h"
+
+namespace wyrdling {
+
+namespace {
+
+// An empty join is no name: a program that asks for names never gets one, so it passes no range.
+// (The window's batch keeps every join, the empty one included.)
+LengthRange namesOnly(LengthRange range) {
+  range.min = std::max(range.min, 1);
+  return range;
+}
+
+std::unique_ptr<NameParts> partsOf(const NameFile& file, NameCase spelling) {
+  const std::optional<LearnedStyle> style = LearnedStyle::of(file);
+  return std::make_unique<NameParts>(file, FixedParts{}, spelling == NameCase::FirstCapital,
+                                     style ? &style->models() : nullptr);
+}
+
+}  // namespace
+
+NameMaker::NameMaker(const NameFile& file, NameCase spelling) : parts_(partsOf(file, spelling)) {}
+NameMaker::~NameMaker() = default;
+NameMaker::NameMaker(NameMaker&&) noexcept = default;
+NameMaker& NameMaker::operator=(NameMaker&&) noexcept = default;
+
+bool NameMaker::drawsWithStyle() const { return !parts_->keepsEveryCandidate(); }
+
+QStringList NameMaker::names(long long count, ClockSeededRandom& random, LengthRange range) const {
+  range = namesOnly(range);
+  QStringList names;
+  if (count <= 0 || !parts_->canPass(range)) return names;
+  std::string name;
+  drawNames(*parts_, range, count, random, [&](const PickedParts& picked) {
+    name.clear();
+    parts_->spelling().appendName(name, picked);
+    names.push_back(QString::fromStdString(name));
+  });
+  return names;
+}
+
+QStringList NameMaker::distinctNames(long long count, ClockSeededRandom& random, LengthRange range) const {
+  range = namesOnly(range);
+  QStringList names;
+  if (count <= 0 || !parts_->canPass(range)) return names;
+  bool everyName = false;
+  drawDistinctNames(
+      *parts_, range, count, random, [&](std::string_view name) { names.push_back(QString::fromUtf8(name)); },
+      everyName);
+  return names;
+}
+
+BatchResult NameMaker::batch(LengthRange range, ClockSeededRandom& random) const {
+  BatchResult result;
+  random.reseed();
+  if (!parts_->canPass(range)) {
+    result.outcome = BatchOutcome::Unattainable;
+    return result;
+  }
+  CandidateKeeping keeping(*parts_, range, random);
+  result.candidates =
+      drawPassing(*parts_, range, random, kBatchSize, kDefaultCandidateBudget, [&](const PickedParts& picked) {
+        if (!parts_->keepsEveryCandidate() && !keeping.keeps(picked)) return false;
+        result.text += parts_->joinedName(picked, kLongestNameInBatch);
+        result.text += QStringLiteral("\r\n");
+        ++result.accepted;
+        return true;
+      });
+  if (result.accepted < kBatchSize) result.outcome = BatchOutcome::Short;
+  return result;
+}
+
+QStringList makeNames(const NameFile& file, long long count, ClockSeededRandom& random, LengthRange range) {
+  return NameMaker(file).names(count, random, range);
+}
+
+QStringList makeDistinctNames(const NameFile& file, long long count, ClockSeededRandom& random, LengthRange range) {
+  return NameMaker(file).distinctNames(count, random, range);
+}
+
+}  // namespace wyrdling

@@ -1,0 +1,78 @@
+#include "files/posix_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+
+#include "files/local_path.h"
+
+namespace wyrdling {
+
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+namespace {
+
+// What a path that is no regular file is, as a message names it.
+QString kindOf(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return QStringLiteral("a folder");
+  if (S_ISSOCK(status.st_mode)) return QStringLiteral("a socket, not a file");
+  if (S_ISFIFO(status.st_mode)) return QStringLiteral("a named pipe, not a regular file");
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return QStringLiteral("a device, not a regular file");
+  return QStringLiteral("not a regular file");
+}
+
+}  // namespace
+
+WyrdlingError errnoError(int error, const QString& path) {
+  switch (error) {
+    case ENOENT:
+      return QFileInfo(QFileInfo(path).absolutePath()).isDir()
+                 ? WyrdlingError(ErrorNumber::FileNotFound, shownPath(path))
+                 : WyrdlingError(ErrorNumber::PathNotFound, shownPath(path));
+    case ENOTDIR:
+      return WyrdlingError(ErrorNumber::PathNotFound, shownPath(path));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return WyrdlingError(ErrorNumber::PermissionDenied, shownPath(path));
+    case ENAMETOOLONG:
+      return WyrdlingError(ErrorNumber::BadFileName, shownPath(path));
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WyrdlingError(ErrorNumber::DiskFull, shownPath(path));
+    case EIO:
+      return WyrdlingError(ErrorNumber::DeviceIoError, shownPath(path));
+    case ENOMEM:
+      return WyrdlingError(ErrorNumber::OutOfMemory, shownPath(path));
+    case ELOOP:
+      return WyrdlingError(ErrorNumber::PathFileAccessError,
+                           QStringLiteral("%1 leads into a loop of symbolic links").arg(shownPath(path)));
+    default: {
+      // The kind of thing that is there says most (a socket cannot be opened at all); else the system's word.
+      struct stat status {};
+      if (::stat(localBytesOfPath(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return notAFileError(status, path);
+      }
+      return WyrdlingError(ErrorNumber::PathFileAccessError,
+                           QStringLiteral("%1 (%2)").arg(shownPath(path), QString::fromLocal8Bit(std::strerror(error))));
+    }
+  }
+}
+
+WyrdlingError notAFileError(const struct stat& status, const QString& path) {
+  return WyrdlingError(ErrorNumber::PathFileAccessError,
+                       QStringLiteral("%1 is %2").arg(shownPath(path), kindOf(status)));
+}
+
+int openRetrying(const char* path, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = ::open(path, flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace wyrdling

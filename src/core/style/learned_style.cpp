@@ -1,0 +1,66 @@
+#include "wyrdling/learned_style.h"
+
+#include "files/file_access.h"
+#include "namefile/text_encoding.h"
+#include "style/learned_sections.h"
+#include "style/style_models.h"
+#include "wyrdling/error.h"
+#include "wyrdling/name_learning.h"
+
+namespace wyrdling {
+
+namespace {
+
+// Whether a section the file holds was read: true too when the file lacks it.
+template <typename Model>
+bool readWhole(const std::optional<QStringList>& section, const std::optional<Model>& model) {
+  return !section || model.has_value();
+}
+
+}  // namespace
+
+std::optional<LearnedStyle> LearnedStyle::of(const NameFile& file) {
+  const LearnedSections sections = readLearnedSections(file.afterStop);
+  if (!sections.any()) return std::nullopt;
+  auto models = std::make_shared<StyleModels>();
+  if (const auto& records = sections[LearnedSection::Sequences]) models->joins = JoinFilter::fromRecords(*records);
+  const auto& counts = sections[LearnedSection::SequenceCounts];
+  if (counts && models->joins) models->letters = LetterModel::fromRecords(*counts, *models->joins);
+  if (const auto& records = sections[LearnedSection::Lengths]) models->lengths = LengthShares::fromRecords(*records);
+  if (const auto& records = sections[LearnedSection::Examples]) models->examples = ExampleNames::fromRecords(*records);
+  const bool damaged = sections.misordered || !readWhole(sections[LearnedSection::Sequences], models->joins) ||
+                       !readWhole(counts, models->letters) ||
+                       !readWhole(sections[LearnedSection::Lengths], models->lengths) ||
+                       !readWhole(sections[LearnedSection::Examples], models->examples);
+  return LearnedStyle(std::move(models), damaged);
+}
+
+NameFile learnNameFile(const QStringList& examples, const QString& header) {
+  QStringList names;
+  for (const QString& example : examples) {
+    const QString name = example.trimmed();
+    if (!name.isEmpty()) names.push_back(name);
+  }
+  if (names.isEmpty()) throw WyrdlingError(ErrorNumber::NoExampleNames);
+
+  const LearnedLists lists = learnLists(names);
+  NameFile learned;
+  // Ending in its line end, as a header always reads back, so the file saves back as it was written.
+  learned.header = header.endsWith(QStringLiteral("\r\n")) ? header : header + QStringLiteral("\r\n");
+  learned.list(NamePart::First).assign(lists.first);
+  learned.list(NamePart::Middle).assign(lists.middle);
+  learned.list(NamePart::Last).assign(lists.last);
+  learned.afterStop = learnedSectionRecords({LengthShares::fromNames(names).records(),
+                                             ExampleNames::fromNames(names).records(),
+                                             LetterModel::fromNames(names).records(),
+                                             JoinFilter::fromNames(names).records()});
+  return learned;
+}
+
+NameFile learnNameFileFrom(const QString& examplesPath, const QString& header) {
+  const QStringList names = exampleNames(decodeTextFile(readWholeFile(examplesPath)));
+  if (names.isEmpty()) throw WyrdlingError(ErrorNumber::NoExampleNames, examplesPath);
+  return learnNameFile(names, header);
+}
+
+}  // namespace wyrdling
