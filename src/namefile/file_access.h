@@ -19,8 +19,9 @@ QByteArray readWholeInput(const QString& pathOrDash);
 
 // Saves bytes as the whole content of path without changing what the file is:
 // - a missing file is made (through a symbolic link to a missing file, where the link points);
-// - an existing regular file, or the one a symbolic link names, keeps its owner, group, mode and
-//   every hard link: it is replaced by a complete new copy where the copy can keep them all, and
+// - an existing regular file, or the one a symbolic link names, keeps its owner, group, mode,
+//   extended attributes (on POSIX systems its access list among them) and every hard link: it is
+//   replaced by a complete new copy where the copy can keep them all, and gets no others, and
 //   otherwise rewritten in place, its earlier content kept in a copy (beside it, else in the
 //   per-user data folder, else in the temporary folder) until the new content is complete and
 //   flushed, and put back if the write fails;

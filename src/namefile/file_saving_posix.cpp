@@ -1,6 +1,6 @@
 // Saving on POSIX systems without changing what the file is. A regular file is replaced by a
-// complete new copy where the copy can take over its owner, group and mode and it has no other
-// name; otherwise it is rewritten in place, with its earlier content kept in a copy until the save
+// complete new copy where the copy can take over its owner, group, mode, access list and extended
+// attributes and it has no other name; otherwise it is rewritten in place, with its earlier content kept in a copy until the save
 // is complete. A device or FIFO, or a stream the program has open, is written into.
 #include "namefile/file_access.h"
 
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "common/file_limits.h"
+#include "namefile/extended_attributes.h"
 #include "namefile/local_path.h"
 #include "namefile/posix_files.h"
 #include "namefile/spare_copy_folders.h"
@@ -189,9 +190,10 @@ void writeIntoDescriptor(int fd, const QString& path, const QByteArray& bytes) {
 bool deniedHere(int error) { return error == EACCES || error == EPERM; }
 
 // Writes a complete new copy beside target and renames it over target. earlier is the existing
-// file's status, or null for a new file. Returns false, having changed nothing, when the copy cannot
-// take the existing file's place with its owner, group and mode; throws on any other failure.
-bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, const QString& path,
+// file's status and file its descriptor, or null and -1 for a new file. Returns false, having changed
+// nothing, when the copy cannot take the existing file's place with its owner, group, mode, access
+// list and extended attributes; throws on any other failure.
+bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, int file, const QString& path,
                         const QByteArray& bytes) {
   // A new file gets the usual permissions, less the umask; an existing one's are set below.
   ScratchFile copy(folderOf(target), nameOf(target), "saving", earlier ? 0600 : 0666);
@@ -215,9 +217,15 @@ bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, co
       if (deniedHere(errno)) return false;
       throw errnoError(errno, path);
     }
+    if (!copyExtendedAttributes(file, copy.fd())) return false;
+    // The mode after the access list: with one, the group's bits are its mask, which this sets again.
     if (::fchmod(copy.fd(), earlier->st_mode & 07777) != 0) {
       if (deniedHere(errno)) return false;
       throw errnoError(errno, path);
+    }
+    if (::fstat(copy.fd(), &made) != 0) throw errnoError(errno, path);
+    if (made.st_mode != earlier->st_mode || made.st_uid != earlier->st_uid || made.st_gid != earlier->st_gid) {
+      return false;
     }
   }
   if (!writeAll(copy.fd(), bytes.constData(), bytes.size()) || ::fsync(copy.fd()) != 0) throw errnoError(errno, path);
@@ -258,14 +266,14 @@ void saveRegularFile(const QByteArray& local, const QString& path, const QByteAr
   const Descriptor file(openRetrying(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) {
     if (errno != ENOENT) throw errnoError(errno, path);
-    replaceWithNewCopy(target, nullptr, path, bytes);
+    replaceWithNewCopy(target, nullptr, -1, path, bytes);
     return;
   }
   struct stat earlier {};
   if (::fstat(file.get(), &earlier) != 0) throw errnoError(errno, path);
   if (!S_ISREG(earlier.st_mode)) throw notAFileError(earlier, path);
   // A second name would keep the old content if the file were replaced.
-  if (earlier.st_nlink == 1 && replaceWithNewCopy(target, &earlier, path, bytes)) return;
+  if (earlier.st_nlink == 1 && replaceWithNewCopy(target, &earlier, file.get(), path, bytes)) return;
   rewriteInPlace(file.get(), target, earlier, path, bytes);
 }
 
