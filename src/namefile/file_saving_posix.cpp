@@ -4,6 +4,7 @@
 // is complete. A device or FIFO, or a stream the program has open, is written into.
 #include "namefile/file_access.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -161,8 +162,18 @@ void writeIntoStream(const QByteArray& local, const QString& path, const QByteAr
   }
 }
 
-// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N names: a stream this
-// program already has open.
+// The standard stream that has this very file open, however a path to it is spelled: standard
+// output or standard error first, since a terminal is often all three.
+std::optional<int> standardStreamOf(const struct stat& file) {
+  for (const int fd : {STDOUT_FILENO, STDERR_FILENO, STDIN_FILENO}) {
+    struct stat stream {};
+    if (::fstat(fd, &stream) == 0 && stream.st_dev == file.st_dev && stream.st_ino == file.st_ino) return fd;
+  }
+  return std::nullopt;
+}
+
+// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N names, also when it
+// names no file, being closed.
 std::optional<int> descriptorNamed(const QByteArray& local) {
   if (local == "/dev/stdout") return STDOUT_FILENO;
   if (local == "/dev/stderr") return STDERR_FILENO;
@@ -283,13 +294,27 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   if (bytes.size() > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shownPath(path));
   if (path.isEmpty()) throw WyrdlingError(ErrorNumber::BadFileName);
   const QByteArray local = localBytesOfPath(path);
-  if (const std::optional<int> fd = descriptorNamed(local)) return writeIntoDescriptor(*fd, path, bytes);
   struct stat status {};
-  if (::stat(local.constData(), &status) == 0) {
+  const bool found = ::stat(local.constData(), &status) == 0;
+  const int statError = found ? 0 : errno;
+  if (found) {
+    if (const std::optional<int> fd = standardStreamOf(status)) {
+      if (*fd != STDIN_FILENO) return writeIntoDescriptor(*fd, path, bytes);
+      // What the program reads would be lost under what it writes.
+      if (S_ISREG(status.st_mode)) {
+        throw WyrdlingError(ErrorNumber::PathFileAccessError,
+                            QCoreApplication::translate("WyrdlingError",
+                                                        "%1 is the file on standard input, which is read, not written")
+                                .arg(shownPath(path)));
+      }
+    }
+  }
+  if (const std::optional<int> fd = descriptorNamed(local)) return writeIntoDescriptor(*fd, path, bytes);
+  if (found) {
     if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode)) return writeIntoStream(local, path, bytes);
     if (!S_ISREG(status.st_mode)) throw notAFileError(status, path);
-  } else if (errno != ENOENT) {
-    throw errnoError(errno, path);
+  } else if (statError != ENOENT) {
+    throw errnoError(statError, path);
   }
   saveRegularFile(local, path, bytes);
 }
