@@ -53,19 +53,6 @@ QByteArray followLinks(QByteArray path) {
   return path;
 }
 
-bool writeAll(int fd, const char* data, qint64 size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, std::size_t(size));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= written;
-  }
-  return true;
-}
-
 // Copies the whole content of one file over the start of another.
 bool copyContent(int from, int to) {
   if (::lseek(from, 0, SEEK_SET) != 0 || ::lseek(to, 0, SEEK_SET) != 0) return false;
@@ -77,7 +64,7 @@ bool copyContent(int from, int to) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (!writeAll(to, buffer.constData(), got)) return false;
+    if (!writeEveryByte(to, buffer.constData(), got)) return false;
   }
 }
 
@@ -157,7 +144,7 @@ void writeIntoStream(const QByteArray& local, const QString& path, const QByteAr
   const int flags = ::fcntl(stream.get(), F_GETFL);
   if (flags < 0 || ::fcntl(stream.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw errnoError(errno, path);
   const BrokenPipeHeld held;
-  if (!writeAll(stream.get(), bytes.constData(), bytes.size())) {
+  if (!writeEveryByte(stream.get(), bytes.constData(), bytes.size())) {
     throw errno == EPIPE ? noReaderError(path) : errnoError(errno, path);
   }
 }
@@ -189,12 +176,16 @@ std::optional<int> descriptorNamed(const QByteArray& local) {
 // Written through the open descriptor, as the shell's redirection would be: output appended to a
 // log goes on appending, and a file the shell opened is neither replaced nor cut under it.
 void writeIntoDescriptor(int fd, const QString& path, const QByteArray& bytes) {
+  const auto closedError = [&path] {
+    return WyrdlingError(ErrorNumber::DeviceIoError,
+                         QCoreApplication::translate("WyrdlingError", "%1 (closed)").arg(shownPath(path)));
+  };
   struct stat status {};
-  if (::fstat(fd, &status) != 0) throw errnoError(errno, path);
+  if (::fstat(fd, &status) != 0) throw errno == EBADF ? closedError() : errnoError(errno, path);
   if (S_ISDIR(status.st_mode)) throw notAFileError(status, path);
   const BrokenPipeHeld held;
-  if (!writeAll(fd, bytes.constData(), bytes.size())) {
-    throw errno == EPIPE ? noReaderError(path) : errnoError(errno, path);
+  if (!writeEveryByte(fd, bytes.constData(), bytes.size())) {
+    throw errno == EPIPE || errno == EBADF ? closedError() : errnoError(errno, path);
   }
 }
 
@@ -239,7 +230,7 @@ bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, in
       return false;
     }
   }
-  if (!writeAll(copy.fd(), bytes.constData(), bytes.size()) || ::fsync(copy.fd()) != 0) throw errnoError(errno, path);
+  if (!writeEveryByte(copy.fd(), bytes.constData(), bytes.size()) || ::fsync(copy.fd()) != 0) throw errnoError(errno, path);
   if (::rename(copy.path().constData(), target.constData()) != 0) {
     // A folder that lets its users replace only their own files (the sticky bit) refuses here.
     if (earlier && deniedHere(errno)) return false;
@@ -260,7 +251,7 @@ void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier
   // Until this copy is complete and on the disk, nothing of the file is touched.
   if (!copyContent(fd, spare->fd()) || ::fsync(spare->fd()) != 0) throw errnoError(errno, path);
 
-  if (::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes.constData(), bytes.size()) &&
+  if (::lseek(fd, 0, SEEK_SET) == 0 && writeEveryByte(fd, bytes.constData(), bytes.size()) &&
       ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0) {
     return;
   }
