@@ -53,7 +53,7 @@ QString coreNames(const QString& path, std::uint64_t seed, int count, LengthRang
 enum class PipeReader {
   // Only once the pipe, which does not block and holds one page, is full: the program finds it full.
   SlowAndNotBlocking,
-  // Gone before the program starts, which ignores SIGPIPE as it inherits: a write fails with EPIPE.
+  // Gone before the program starts, which inherits SIGPIPE ignored: a write fails with EPIPE.
   Gone,
 };
 
@@ -74,6 +74,8 @@ ProgramRun runNamesIntoPipe(const QStringList& arguments, PipeReader reader) {
   for (QByteArray& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const pid_t child = fork();
+  EXPECT_GE(child, 0);
+  if (child < 0) return {};
   if (child == 0) {
     if (reader == PipeReader::Gone) std::signal(SIGPIPE, SIG_IGN);
     setenv("SOURCE_DATE_EPOCH", "86400", 1);
