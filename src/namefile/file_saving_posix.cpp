@@ -1,7 +1,8 @@
 // Saving on POSIX systems without changing what the file is. A regular file is replaced by a
 // complete new copy where the copy can take over its owner, group, mode, access list and extended
-// attributes and it has no other name; otherwise it is rewritten in place, with its earlier content kept in a copy until the save
-// is complete. A device or FIFO, or a stream the program has open, is written into.
+// attributes and it has no other name; otherwise it is rewritten in place, with its earlier content
+// kept in a copy until the save is complete. A device or FIFO, or a stream the program has open, is
+// written into.
 #include "namefile/file_access.h"
 
 #include <QCoreApplication>
@@ -159,8 +160,8 @@ std::optional<int> standardStreamOf(const struct stat& file) {
   return std::nullopt;
 }
 
-// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N names, also when it
-// names no file, being closed.
+// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N names by its number:
+// one other than the standard streams, or a standard stream that is closed and so names no file.
 std::optional<int> descriptorNamed(const QByteArray& local) {
   if (local == "/dev/stdout") return STDOUT_FILENO;
   if (local == "/dev/stderr") return STDERR_FILENO;
