@@ -541,6 +541,18 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 (closed)</source>
+        <translation>%1 (geschlossen)</translation>
+    </message>
+    <message>
+        <source>standard output (closed)</source>
+        <translation>Standardausgabe (geschlossen)</translation>
+    </message>
+    <message>
+        <source>%1 is the file on standard input, which is read, not written</source>
+        <translation>%1 ist die Datei auf der Standardeingabe, die gelesen und nicht beschrieben wird</translation>
+    </message>
 </context>
 <context>
     <name>basErrors</name>

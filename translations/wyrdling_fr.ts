@@ -544,6 +544,18 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>%1 (closed)</source>
+        <translation>%1 (fermé)</translation>
+    </message>
+    <message>
+        <source>standard output (closed)</source>
+        <translation>sortie standard (fermée)</translation>
+    </message>
+    <message>
+        <source>%1 is the file on standard input, which is read, not written</source>
+        <translation>%1 est le fichier de l&apos;entrée standard, qui est lu et non écrit</translation>
+    </message>
 </context>
 <context>
     <name>basErrors</name>

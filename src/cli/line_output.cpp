@@ -7,12 +7,7 @@
 namespace wyrdling {
 
 bool LineOutput::flush() {
-  writeOut();
-  if (!failed_) {
-    errno = 0;
-    failed_ = std::fflush(stream_) != 0;
-    if (failed_) failure_ = errno;
-  }
+  writeOut();  // which flushes the stream
   return !failed_;
 }
 
@@ -30,8 +25,7 @@ void LineOutput::makeRoom(std::size_t bytes) {
 
 void LineOutput::writeOut() {
   if (!failed_ && used_ > 0) {
-    errno = 0;
-    failed_ = std::fwrite(buffer_.get(), 1, used_, stream_) != used_;
+    failed_ = !writeEvery(stream_, QByteArrayView(buffer_.get(), qsizetype(used_)));
     if (failed_) failure_ = errno;
   }
   used_ = 0;

@@ -6,6 +6,8 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "files/posix_files.h"
 #endif
 
 namespace wyrdling {
@@ -32,16 +34,29 @@ WyrdlingError standardOutputError(int errorCode) {
       return WyrdlingError(ErrorNumber::DiskFull, detail);
     case 0:
       return WyrdlingError(ErrorNumber::DeviceIoError, detail);
+    case EPIPE:
+    case EBADF:
+      return WyrdlingError(ErrorNumber::DeviceIoError,
+                           QCoreApplication::translate("WyrdlingError", "standard output (closed)"));
     default:
       return WyrdlingError(ErrorNumber::DeviceIoError,
                            QStringLiteral("%1 (%2)").arg(detail, QString::fromLocal8Bit(std::strerror(errorCode))));
   }
 }
 
-void writeWhole(std::FILE* stream, QByteArrayView bytes) {
+bool writeEvery(std::FILE* stream, QByteArrayView bytes) {
   errno = 0;
+#ifdef _WIN32
   const auto size = static_cast<std::size_t>(bytes.size());
-  if ((size > 0 && std::fwrite(bytes.data(), 1, size, stream) != size) || std::fflush(stream) != 0) {
+  return (size == 0 || std::fwrite(bytes.data(), 1, size, stream) == size) && std::fflush(stream) == 0;
+#else
+  // Straight to the descriptor: the C library gives up on a pipe that does not block once it is full.
+  return std::fflush(stream) == 0 && writeEveryByte(::fileno(stream), bytes.data(), bytes.size());
+#endif
+}
+
+void writeWhole(std::FILE* stream, QByteArrayView bytes) {
+  if (!writeEvery(stream, bytes)) {
     const int failure = errno;
     std::clearerr(stream);
     throw standardOutputError(failure);

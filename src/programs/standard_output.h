@@ -19,7 +19,11 @@ void holdClosedStandardStreams();
 // The error of a failed write to standard output, by the errno it failed with.
 WyrdlingError standardOutputError(int errorCode);
 
-// Writes every byte and flushes the stream; throws standardOutputError when that fails.
+// Writes every byte after what the stream holds, and flushes it, waiting as long as a pipe that does
+// not block is full; false, with errno set (0 when the system gave no reason), when a write fails.
+bool writeEvery(std::FILE* stream, QByteArrayView bytes);
+
+// Writes every byte and flushes the stream as writeEvery does; throws standardOutputError when that fails.
 void writeWhole(std::FILE* stream, QByteArrayView bytes);
 
 // The parser's help, its usage line naming the program by its command (the parser alone names it by

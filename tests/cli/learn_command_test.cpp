@@ -358,8 +358,13 @@ TEST(LearnCommand, AnOutputThatNamesAStandardStreamWritesThroughIt) {
   ASSERT_FALSE(learned.isEmpty());
   QTemporaryDir folder;
   const QString log = folder.filePath(QStringLiteral("log"));
-  for (const char* output : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
-    SCOPED_TRACE(output);
+  const QString link = folder.filePath(QStringLiteral("to stdout"));
+  ASSERT_EQ(::symlink("/dev/stdout", QFile::encodeName(link).constData()), 0);
+  // Told by the file they name, however they spell it.
+  for (const QString& output : {QStringLiteral("/dev/stdout"), QStringLiteral("/dev/fd/1"), QStringLiteral("/proc/self/fd/1"),
+                                QStringLiteral("//dev/stdout"), QStringLiteral("/dev/./stdout"),
+                                QStringLiteral("/dev/../dev/stdout"), QStringLiteral("/proc/thread-self/fd/1"), link}) {
+    SCOPED_TRACE(output.toStdString());
     writeBytes(log, "earlier line\n");
     const QByteArray otherName = QFile::encodeName(folder.filePath(QStringLiteral("other name")));
     QFile::remove(QFile::decodeName(otherName));
@@ -370,11 +375,38 @@ TEST(LearnCommand, AnOutputThatNamesAStandardStreamWritesThroughIt) {
     process.setProcessEnvironment(environment);
     process.setStandardOutputFile(log, QIODevice::Append);
     process.start(QStringLiteral(WYRDLING_NAMES_PROGRAM),
-                  {QStringLiteral("--learn"), fixture("examples_tricky.txt"), QStringLiteral("-o"), QString::fromLatin1(output)});
+                  {QStringLiteral("--learn"), fixture("examples_tricky.txt"), QStringLiteral("-o"), output});
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(fileBytes(log), "earlier line\n" + learned);
     EXPECT_EQ(fileBytes(QFile::decodeName(otherName)), fileBytes(log)) << "the log was replaced by a new file";
+  }
+}
+
+// `wyrdling-names --learn - -o /dev/stdin < names.txt` would put the learned file in place of the
+// examples.
+TEST(LearnCommand, RefusesToWriteOverTheFileOnStandardInput) {
+  QTemporaryDir folder;
+  const QString examples = folder.filePath(QStringLiteral("names.txt"));
+  const QByteArray names = fileBytes(fixture("examples_tricky.txt"));
+  for (const QString& output : {QStringLiteral("/dev/stdin"), QStringLiteral("/dev/fd/0"),
+                                QStringLiteral("/proc/thread-self/fd/0"), examples}) {
+    SCOPED_TRACE(output.toStdString());
+    writeBytes(examples, names);
+    const QByteArray otherName = QFile::encodeName(folder.filePath(QStringLiteral("other name")));
+    QFile::remove(QFile::decodeName(otherName));
+    ASSERT_EQ(::link(QFile::encodeName(examples).constData(), otherName.constData()), 0);
+    QProcess process;
+    process.setStandardInputFile(examples);
+    process.start(QStringLiteral(WYRDLING_NAMES_PROGRAM), {QStringLiteral("--learn"), QStringLiteral("-"), QStringLiteral("-o"), output});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("wyrdling-names: Error #75: Path/File access error: %1 is the file on standard input, "
+                             "which is read, not written\n")
+                  .arg(output));
+    EXPECT_EQ(fileBytes(examples), names);
+    EXPECT_EQ(fileBytes(QFile::decodeName(otherName)), names) << "the examples were replaced by a new file";
   }
 }
 #endif

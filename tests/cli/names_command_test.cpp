@@ -5,11 +5,17 @@
 #include "support/qt_printing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <utility>
+#include <vector>
 #ifndef Q_OS_WIN
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include "cli/program_run.h"
@@ -41,6 +47,69 @@ QString coreNames(const QString& path, std::uint64_t seed, int count, LengthRang
   }
   return names;
 }
+
+#ifndef Q_OS_WIN
+// How the program's standard output, a pipe, is read.
+enum class PipeReader {
+  // Only once the pipe, which does not block and holds one page, is full: the program finds it full.
+  SlowAndNotBlocking,
+  // Gone before the program starts, which inherits SIGPIPE ignored: a write fails with EPIPE.
+  Gone,
+};
+
+// Runs wyrdling-names with standard output a pipe read so; returns what was read and standard error.
+ProgramRun runNamesIntoPipe(const QStringList& arguments, PipeReader reader) {
+  int out[2];
+  int err[2];
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return {};
+  if (reader == PipeReader::SlowAndNotBlocking) {
+    EXPECT_GT(fcntl(out[1], F_SETPIPE_SZ, 4096), 0);
+    EXPECT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+  } else {
+    ::close(out[0]);
+  }
+  std::vector<QByteArray> words{QByteArray(WYRDLING_NAMES_PROGRAM)};
+  for (const QString& argument : arguments) words.push_back(QFile::encodeName(argument));
+  std::vector<char*> argv;
+  for (QByteArray& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  EXPECT_GE(child, 0);
+  if (child < 0) return {};
+  if (child == 0) {
+    if (reader == PipeReader::Gone) std::signal(SIGPIPE, SIG_IGN);
+    setenv("SOURCE_DATE_EPOCH", "86400", 1);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  ::close(out[1]);
+  ::close(err[1]);
+  ProgramRun run;
+  int status = 0;
+  bool ended = false;
+  if (reader == PipeReader::SlowAndNotBlocking) {
+    const int capacity = fcntl(out[0], F_GETPIPE_SZ);
+    for (int held = 0; !ended; usleep(1000)) {
+      if (ioctl(out[0], FIONREAD, &held) == 0 && held >= capacity) break;
+      ended = waitpid(child, &status, WNOHANG) == child;
+    }
+    char buffer[4096];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) run.outBytes.append(buffer, got);
+    ::close(out[0]);
+  }
+  QByteArray said;
+  char buffer[4096];
+  for (ssize_t got; (got = read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  ::close(err[0]);
+  if (!ended) waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = QString::fromUtf8(run.outBytes);
+  run.err = QString::fromUtf8(said);
+  return run;
+}
+#endif
 
 }  // namespace
 
@@ -358,16 +427,51 @@ TEST(NamesCommand, AnOutputThatCannotBeWrittenIsAnErrorThatSaysWhy) {
     const int status = pipe ? ::pclose(pipe) : -1;
     return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, QString::fromUtf8(said));
   };
-  const QString kaon = QStringLiteral("'%1'").arg(fixture("kaon.nam"));
-  for (const QString& arguments : {QStringLiteral("--list"), kaon + " -n 5", kaon + " --stats", kaon + " -u -n 3",
-                                   QStringLiteral("--learn '%1'").arg(fixture("examples_coast.txt"))}) {
-    SCOPED_TRACE(arguments.toStdString());
-    EXPECT_EQ(failedRun(arguments, ">/dev/full"),
-              std::pair(1, QStringLiteral("wyrdling-names: Error #61: Disk full: standard output\n")));
-    const auto [status, said] = failedRun(arguments, ">&-");
-    EXPECT_EQ(status, 1);
-    EXPECT_TRUE(said.startsWith(QStringLiteral("wyrdling-names: Error #57: Device I/O error: standard output (")))
-        << said.toStdString();
+  const QString kaon = fixture("kaon.nam");
+  const QStringList learn{QStringLiteral("--learn"), fixture("examples_coast.txt")};
+  struct Case {
+    QStringList arguments;
+    QString output;  // as the messages name it
+  };
+  const QString standardOutput = QStringLiteral("standard output");
+  const Case cases[] = {
+      {{QStringLiteral("--list")}, standardOutput},
+      {QStringList{kaon} + words("-n 5"), standardOutput},
+      {QStringList{kaon} + words("--stats"), standardOutput},
+      {QStringList{kaon} + words("-u -n 3"), standardOutput},
+      {learn, standardOutput},
+      {learn + words("-o /dev/stdout"), QStringLiteral("/dev/stdout")},
+  };
+  for (const Case& c : cases) {
+    const QString command = QLatin1Char('\'') + c.arguments.join(QStringLiteral("' '")) + QLatin1Char('\'');
+    SCOPED_TRACE(command.toStdString());
+    EXPECT_EQ(failedRun(command, ">/dev/full"),
+              std::pair(1, QStringLiteral("wyrdling-names: Error #61: Disk full: %1\n").arg(c.output)));
+    const QString closed = QStringLiteral("wyrdling-names: Error #57: Device I/O error: %1 (closed)\n").arg(c.output);
+    EXPECT_EQ(failedRun(command, ">&-"), std::pair(1, closed));
+    const ProgramRun noReader = runNamesIntoPipe(c.arguments, PipeReader::Gone);
+    EXPECT_EQ(noReader.status, 1);
+    EXPECT_EQ(noReader.err, closed);
+  }
+}
+
+// A pipe that does not block is waited for, as a blocking one is, until it has taken every byte.
+TEST(NamesCommand, EveryByteReachesAPipeThatDoesNotBlockAndIsReadSlowly) {
+  const QString coast = fixture("examples_coast.txt");
+  const QStringList runs[] = {
+      {fixture("kaon.nam"), QStringLiteral("-s"), QStringLiteral("1"), QStringLiteral("-n"), QStringLiteral("2000")},
+      {QStringLiteral("--learn"), coast},
+      {QStringLiteral("--learn"), coast, QStringLiteral("-o"), QStringLiteral("/dev/stdout")},
+  };
+  for (const QStringList& arguments : runs) {
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    const ProgramRun plain = runNames(arguments);
+    ASSERT_GT(plain.outBytes.size(), 4096);
+    const ProgramRun slow = runNamesIntoPipe(arguments, PipeReader::SlowAndNotBlocking);
+    EXPECT_EQ(slow.status, 0);
+    EXPECT_EQ(slow.err, plain.err);
+    EXPECT_EQ(slow.outBytes.size(), plain.outBytes.size());
+    EXPECT_TRUE(slow.outBytes == plain.outBytes);
   }
 }
 #endif

@@ -19,13 +19,16 @@ QByteArray readWholeInput(const QString& pathOrDash);
 
 // Saves bytes as the whole content of path without changing what the file is:
 // - a missing file is made (through a symbolic link to a missing file, where the link points);
-// - an existing regular file, or the one a symbolic link names, keeps its owner, group, mode and
-//   every hard link: it is replaced by a complete new copy where the copy can keep them all, and
+// - an existing regular file, or the one a symbolic link names, keeps its owner, group, mode,
+//   extended attributes (on POSIX systems its access list among them) and every hard link: it is
+//   replaced by a complete new copy where the copy can keep them all, and gets no others, and
 //   otherwise rewritten in place, its earlier content kept in a copy (beside it, else in the
 //   per-user data folder, else in the temporary folder) until the new content is complete and
 //   flushed, and put back if the write fails;
-// - /dev/stdout, /dev/stderr and /dev/fd/N (on POSIX systems) are written through the stream the
-//   program already has open, so output appended to a log goes on appending;
+// - on POSIX systems, the file standard output or standard error has open, by any path (such as
+//   /dev/stdout, /proc/self/fd/2 or the log that output is appended to), and /dev/fd/N, are written
+//   through the stream the program already has open, so output appended to a log goes on appending;
+//   the regular file on standard input is refused, not written over;
 // - a character device or a FIFO is written into, never replaced; a FIFO that no program reads
 //   fails at once, and so does a reader that goes away, without ending the program;
 // - a folder or any other kind of file is refused.

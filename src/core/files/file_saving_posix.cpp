@@ -1,9 +1,11 @@
 // Saving on POSIX systems without changing what the file is. A regular file is replaced by a
-// complete new copy where the copy can take over its owner, group and mode and it has no other
-// name; otherwise it is rewritten in place, with its earlier content kept in a copy until the save
-// is complete. A device or FIFO, or a stream the program has open, is written into.
+// complete new copy where the copy can take over its owner, group, mode, access list and extended
+// attributes and it has no other name; otherwise it is rewritten in place, with its earlier content
+// kept in a copy until the save is complete. A device or FIFO, or a stream the program has open, is
+// written into.
 #include "files/file_access.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include "errors/file_limits.h"
+#include "files/extended_attributes.h"
 #include "files/local_path.h"
 #include "files/posix_files.h"
 #include "files/spare_copy_folders.h"
@@ -51,19 +54,6 @@ QByteArray followLinks(QByteArray path) {
   return path;
 }
 
-bool writeAll(int fd, const char* data, qint64 size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, std::size_t(size));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= written;
-  }
-  return true;
-}
-
 // Copies the whole content of one file over the start of another.
 bool copyContent(int from, int to) {
   if (::lseek(from, 0, SEEK_SET) != 0 || ::lseek(to, 0, SEEK_SET) != 0) return false;
@@ -75,7 +65,7 @@ bool copyContent(int from, int to) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (!writeAll(to, buffer.constData(), got)) return false;
+    if (!writeEveryByte(to, buffer.constData(), got)) return false;
   }
 }
 
@@ -155,13 +145,23 @@ void writeIntoStream(const QByteArray& local, const QString& path, const QByteAr
   const int flags = ::fcntl(stream.get(), F_GETFL);
   if (flags < 0 || ::fcntl(stream.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw errnoError(errno, path);
   const BrokenPipeHeld held;
-  if (!writeAll(stream.get(), bytes.constData(), bytes.size())) {
+  if (!writeEveryByte(stream.get(), bytes.constData(), bytes.size())) {
     throw errno == EPIPE ? noReaderError(path) : errnoError(errno, path);
   }
 }
 
-// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N names: a stream this
-// program already has open.
+// The standard stream that has this very file open, however a path to it is spelled: standard
+// output or standard error first, since a terminal is often all three.
+std::optional<int> standardStreamOf(const struct stat& file) {
+  for (const int fd : {STDOUT_FILENO, STDERR_FILENO, STDIN_FILENO}) {
+    struct stat stream {};
+    if (::fstat(fd, &stream) == 0 && stream.st_dev == file.st_dev && stream.st_ino == file.st_ino) return fd;
+  }
+  return std::nullopt;
+}
+
+// The descriptor that /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N names by its number:
+// one other than the standard streams, or a standard stream that is closed and so names no file.
 std::optional<int> descriptorNamed(const QByteArray& local) {
   if (local == "/dev/stdout") return STDOUT_FILENO;
   if (local == "/dev/stderr") return STDERR_FILENO;
@@ -177,21 +177,26 @@ std::optional<int> descriptorNamed(const QByteArray& local) {
 // Written through the open descriptor, as the shell's redirection would be: output appended to a
 // log goes on appending, and a file the shell opened is neither replaced nor cut under it.
 void writeIntoDescriptor(int fd, const QString& path, const QByteArray& bytes) {
+  const auto closedError = [&path] {
+    return WyrdlingError(ErrorNumber::DeviceIoError,
+                         QCoreApplication::translate("WyrdlingError", "%1 (closed)").arg(shownPath(path)));
+  };
   struct stat status {};
-  if (::fstat(fd, &status) != 0) throw errnoError(errno, path);
+  if (::fstat(fd, &status) != 0) throw errno == EBADF ? closedError() : errnoError(errno, path);
   if (S_ISDIR(status.st_mode)) throw notAFileError(status, path);
   const BrokenPipeHeld held;
-  if (!writeAll(fd, bytes.constData(), bytes.size())) {
-    throw errno == EPIPE ? noReaderError(path) : errnoError(errno, path);
+  if (!writeEveryByte(fd, bytes.constData(), bytes.size())) {
+    throw errno == EPIPE || errno == EBADF ? closedError() : errnoError(errno, path);
   }
 }
 
 bool deniedHere(int error) { return error == EACCES || error == EPERM; }
 
 // Writes a complete new copy beside target and renames it over target. earlier is the existing
-// file's status, or null for a new file. Returns false, having changed nothing, when the copy cannot
-// take the existing file's place with its owner, group and mode; throws on any other failure.
-bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, const QString& path,
+// file's status and file its descriptor, or null and -1 for a new file. Returns false, having changed
+// nothing, when the copy cannot take the existing file's place with its owner, group, mode, access
+// list and extended attributes; throws on any other failure.
+bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, int file, const QString& path,
                         const QByteArray& bytes) {
   // A new file gets the usual permissions, less the umask; an existing one's are set below.
   ScratchFile copy(folderOf(target), nameOf(target), "saving", earlier ? 0600 : 0666);
@@ -215,12 +220,18 @@ bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, co
       if (deniedHere(errno)) return false;
       throw errnoError(errno, path);
     }
+    if (!copyExtendedAttributes(file, copy.fd())) return false;
+    // The mode after the access list: with one, the group's bits are its mask, which this sets again.
     if (::fchmod(copy.fd(), earlier->st_mode & 07777) != 0) {
       if (deniedHere(errno)) return false;
       throw errnoError(errno, path);
     }
+    if (::fstat(copy.fd(), &made) != 0) throw errnoError(errno, path);
+    if (made.st_mode != earlier->st_mode || made.st_uid != earlier->st_uid || made.st_gid != earlier->st_gid) {
+      return false;
+    }
   }
-  if (!writeAll(copy.fd(), bytes.constData(), bytes.size()) || ::fsync(copy.fd()) != 0) throw errnoError(errno, path);
+  if (!writeEveryByte(copy.fd(), bytes.constData(), bytes.size()) || ::fsync(copy.fd()) != 0) throw errnoError(errno, path);
   if (::rename(copy.path().constData(), target.constData()) != 0) {
     // A folder that lets its users replace only their own files (the sticky bit) refuses here.
     if (earlier && deniedHere(errno)) return false;
@@ -241,7 +252,7 @@ void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier
   // Until this copy is complete and on the disk, nothing of the file is touched.
   if (!copyContent(fd, spare->fd()) || ::fsync(spare->fd()) != 0) throw errnoError(errno, path);
 
-  if (::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes.constData(), bytes.size()) &&
+  if (::lseek(fd, 0, SEEK_SET) == 0 && writeEveryByte(fd, bytes.constData(), bytes.size()) &&
       ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0) {
     return;
   }
@@ -258,14 +269,14 @@ void saveRegularFile(const QByteArray& local, const QString& path, const QByteAr
   const Descriptor file(openRetrying(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) {
     if (errno != ENOENT) throw errnoError(errno, path);
-    replaceWithNewCopy(target, nullptr, path, bytes);
+    replaceWithNewCopy(target, nullptr, -1, path, bytes);
     return;
   }
   struct stat earlier {};
   if (::fstat(file.get(), &earlier) != 0) throw errnoError(errno, path);
   if (!S_ISREG(earlier.st_mode)) throw notAFileError(earlier, path);
   // A second name would keep the old content if the file were replaced.
-  if (earlier.st_nlink == 1 && replaceWithNewCopy(target, &earlier, path, bytes)) return;
+  if (earlier.st_nlink == 1 && replaceWithNewCopy(target, &earlier, file.get(), path, bytes)) return;
   rewriteInPlace(file.get(), target, earlier, path, bytes);
 }
 
@@ -275,13 +286,27 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   if (bytes.size() > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shownPath(path));
   if (path.isEmpty()) throw WyrdlingError(ErrorNumber::BadFileName);
   const QByteArray local = localBytesOfPath(path);
-  if (const std::optional<int> fd = descriptorNamed(local)) return writeIntoDescriptor(*fd, path, bytes);
   struct stat status {};
-  if (::stat(local.constData(), &status) == 0) {
+  const bool found = ::stat(local.constData(), &status) == 0;
+  const int statError = found ? 0 : errno;
+  if (found) {
+    if (const std::optional<int> fd = standardStreamOf(status)) {
+      if (*fd != STDIN_FILENO) return writeIntoDescriptor(*fd, path, bytes);
+      // What the program reads would be lost under what it writes.
+      if (S_ISREG(status.st_mode)) {
+        throw WyrdlingError(ErrorNumber::PathFileAccessError,
+                            QCoreApplication::translate("WyrdlingError",
+                                                        "%1 is the file on standard input, which is read, not written")
+                                .arg(shownPath(path)));
+      }
+    }
+  }
+  if (const std::optional<int> fd = descriptorNamed(local)) return writeIntoDescriptor(*fd, path, bytes);
+  if (found) {
     if (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode)) return writeIntoStream(local, path, bytes);
     if (!S_ISREG(status.st_mode)) throw notAFileError(status, path);
-  } else if (errno != ENOENT) {
-    throw errnoError(errno, path);
+  } else if (statError != ENOENT) {
+    throw errnoError(statError, path);
   }
   saveRegularFile(local, path, bytes);
 }

@@ -22,6 +22,10 @@ WyrdlingError notAFileError(const struct stat& status, const QString& path);
 // open(2), tried again when a signal interrupts it; -1 with errno set when it fails.
 int openRetrying(const char* path, int flags, mode_t mode = 0);
 
+// Writes every byte, waiting as long as a pipe or other stream that does not block is full, as a
+// blocking write would; false with errno set when a write fails.
+bool writeEveryByte(int fd, const char* data, qint64 size);
+
 // Closes the descriptor it was given, unless it is standard input.
 class Descriptor {
 public:

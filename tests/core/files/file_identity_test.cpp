@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <sys/resource.h>
@@ -20,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -148,6 +150,41 @@ QStringList filesBelow(const QString& folder) {
   return files;
 }
 
+// A file's extended attributes by name, its access list (system.posix_acl_access) among them.
+std::map<std::string, QByteArray> attributesOf(const QString& path) {
+  const QByteArray local = QFile::encodeName(path);
+  QByteArray names(64 * 1024, '\0');
+  const ssize_t namesSize = llistxattr(local.constData(), names.data(), std::size_t(names.size()));
+  std::map<std::string, QByteArray> attributes;
+  for (const QByteArray& name : names.left(namesSize < 0 ? 0 : namesSize).split('\0')) {
+    if (name.isEmpty()) continue;
+    QByteArray value(64 * 1024, '\0');
+    const ssize_t size = lgetxattr(local.constData(), name.constData(), value.data(), std::size_t(value.size()));
+    attributes[name.toStdString()] = size < 0 ? QByteArray("<unreadable>") : value.left(size);
+  }
+  return attributes;
+}
+
+// An access list as the system keeps it: its owner, user `user` and others may read and write, its
+// owning group only read.
+QByteArray accessList(uid_t user) {
+  struct Entry {
+    quint16 tag;
+    quint16 permissions;
+    quint32 id;
+  };
+  constexpr quint32 kNoId = 0xFFFFFFFF;
+  const Entry entries[] = {{0x01, 6, kNoId}, {0x02, 6, user}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 4, kNoId}};
+  const quint32 version = 2;
+  QByteArray bytes(reinterpret_cast<const char*>(&version), sizeof version);
+  for (const Entry& entry : entries) bytes.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+  return bytes;
+}
+
+bool setAttribute(const QString& path, const char* name, const QByteArray& value) {
+  return setxattr(QFile::encodeName(path).constData(), name, value.constData(), std::size_t(value.size()), 0) == 0;
+}
+
 class FileIdentityTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -260,6 +297,51 @@ TEST_F(FileIdentityTest, ASavedRegularFileKeepsItsOwnerGroupModeAndLinksAndAFail
       EXPECT_EQ(filesBelow(place.folder), filesBefore) << "nothing is left beside the file";
       EXPECT_EQ(filesBelow(place.data), QStringList()) << "no copy of the earlier content is left";
       changeMode(place.folder, 0755);
+    }
+  }
+}
+
+TEST_F(FileIdentityTest, ASavedFileKeepsItsAccessListAndExtendedAttributesAndGetsNoOthers) {
+  const QString probe = root.filePath(QStringLiteral("probe"));
+  writeBytes(probe, kEarlier);
+  if (!setAttribute(probe, "user.probe", "1") || !setAttribute(probe, "system.posix_acl_access", accessList(4242))) {
+    GTEST_SKIP() << "the file system of the temporary folder keeps no user attributes or access lists";
+  }
+  QFile::remove(probe);
+  struct Case {
+    const char* name;
+    // Makes the file as this saver would find it and returns its path.
+    std::function<QString(const Place&, const Saver&)> make;
+  };
+  const Case cases[] = {
+      {"a file with an access list and an attribute",
+       [](const Place& place, const Saver& saver) {
+         const QString file = makeFile(place.at("names.nam"), saver.uid, saver.gid, 0644);
+         EXPECT_TRUE(setAttribute(file, "user.origin", "the coast"));
+         EXPECT_TRUE(setAttribute(file, "system.posix_acl_access", accessList(4242)));
+         return file;
+       }},
+      {"a file without an access list in a folder that gives new files one",
+       [](const Place& place, const Saver& saver) {
+         const QString file = makeFile(place.at("names.nam"), saver.uid, saver.gid, 0644);
+         EXPECT_TRUE(setAttribute(place.folder, "system.posix_acl_default", accessList(4242)));
+         return file;
+       }},
+  };
+  for (const Saver& saver : savers()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", saved by " + saver.name);
+      const Place place = makePlace(root.path(), QString::number(&c - cases) + saver.name, saver);
+      const QString file = c.make(place, saver);
+      const Identity before = identityOf(file);
+      const std::map<std::string, QByteArray> attributesBefore = attributesOf(file);
+      const QStringList filesBefore = filesBelow(place.folder);
+
+      EXPECT_EQ(saveBy(saver, place, file, kSaved), 0);
+      EXPECT_EQ(fileBytes(file), kSaved);
+      EXPECT_EQ(identityOf(file), before) << "the group's bits too";
+      EXPECT_EQ(attributesOf(file), attributesBefore);
+      EXPECT_EQ(filesBelow(place.folder), filesBefore) << "nothing is left beside the file";
     }
   }
 }
