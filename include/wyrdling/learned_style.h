@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "wyrdling/error.h"
 #include "wyrdling/name_file_value.h"
 
 namespace wyrdling {
