@@ -1,5 +1,7 @@
-// Speed of the main window: its hidden load at start-up, showing 3 x 32,767 entries, and a batch of
-// names from the button to the text on screen.
+// Speed of the main window: its hidden load at start-up, showing 3 x 32,767 entries, a batch of
+// names from the button to the text on screen, and the same for learned files: one learned from the
+// benchmarks' 10,000 examples (WYRDLING_BENCH_EXAMPLES, which scripts/bench sets) and one whose lists
+// make so few names that its joins widen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include "ui/part_list_box.h"
 #include "ui/text_box.h"
 #include "ui/user_dialogs.h"
+#include "wyrdling/learned_style.h"
+#include "wyrdling/name_file.h"
 
 namespace wyrdling {
 
@@ -96,6 +100,58 @@ void BM_GenerateClickToTextShown(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GenerateClickToTextShown)->Unit(benchmark::kMicrosecond);
+
+// The examples to learn from: argument 0 the benchmarks' 10,000, 1 the widening fixture's 1,000.
+QString learnedExamples(std::int64_t which) {
+  if (which == 0) return qEnvironmentVariable("WYRDLING_BENCH_EXAMPLES");
+  return QStringLiteral(WYRDLING_WIDENING_EXAMPLES);
+}
+
+// A program folder whose recorded last file is a file learned from the examples.
+bool prepareLearnedFolder(benchmark::State& state, const QTemporaryDir& folder) {
+  const QString examples = learnedExamples(state.range(0));
+  if (examples.isEmpty()) {
+    state.SkipWithError("WYRDLING_BENCH_EXAMPLES names no examples (scripts/bench sets it)");
+    return false;
+  }
+  QDir(folder.path()).mkpath(QStringLiteral("Rules"));
+  writeNameFile(folder.path() + QStringLiteral("/Rules/Learned.nam"), learnNameFileFrom(examples, QStringLiteral("Learned")));
+  QFile wyd(folder.path() + QStringLiteral("/wyd.ini"));
+  wyd.open(QIODevice::WriteOnly);
+  wyd.write("\"/Rules/Learned.nam\"\r\n");
+  return true;
+}
+
+// Start-up opens the learned file and shows its first batch, drawn with its style.
+void BM_OpenLearnedFileWithFirstBatch(benchmark::State& state) {
+  QTemporaryDir folder;
+  if (!prepareLearnedFolder(state, folder)) return;
+  SilentDialogs dialogs;
+  for (auto _ : state) {
+    auto* window = new frmWyrdling(dialogs, folder.path());
+    window->Form_Load();
+    benchmark::DoNotOptimize(window->session().output().size());
+    state.PauseTiming();
+    delete window;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenLearnedFileWithFirstBatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateLearnedClickToTextShown(benchmark::State& state) {
+  QTemporaryDir folder;
+  if (!prepareLearnedFolder(state, folder)) return;
+  SilentDialogs dialogs;
+  frmWyrdling window(dialogs, folder.path());
+  window.Form_Load();
+  window.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.findChild<QPushButton*>("cmdGenerate")->click();
+    window.findChild<TextBox*>("txtGenName")->repaint();
+  }
+}
+BENCHMARK(BM_GenerateLearnedClickToTextShown)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
