@@ -61,7 +61,7 @@ QByteArray threeHugeEntries() {
 }
 QByteArray fullListsOfLongEntries() {
   QList<QByteArray> entries;
-  for (int i = 0; i < 32767; ++i) entries << QByteArray::number(i) + letters(640);
+  for (int i = 0; i < kMaxListEntries; ++i) entries << QByteArray::number(i) + letters(640);
   return nameFile("Full", {entries, entries, entries});
 }
 QByteArray headerOfAMillionLines() {

@@ -74,7 +74,7 @@ void BM_ShowFullDocument(benchmark::State& state) {
   QStringList lists[3];
   for (int i = 0; i < 3; ++i) {
     PartList sorted;
-    sorted.assign(randomParts(32767, quint32(i + 1)));
+    sorted.assign(randomParts(kMaxListEntries, quint32(i + 1)));
     lists[i] = sorted.entries();
   }
   for (auto _ : state) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "wyrdling/limits.h"
+
 namespace wyrdling {
 
 // How many entries have each length, in ascending order of length.
@@ -15,7 +17,7 @@ using LengthCounts = std::vector<std::pair<std::int32_t, int>>;
 
 class PartList {
 public:
-  static constexpr int kMaxEntries = 32767;
+  static constexpr int kMaxEntries = kMaxListEntries;
 
   int count() const { return static_cast<int>(entries_.size()); }
   bool isFull() const { return count() >= kMaxEntries; }

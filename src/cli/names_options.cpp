@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <limits>
 
-#include "errors/count_text.h"
+#include "wyrdling/count_text.h"
 #include "programs/standard_output.h"
 
 namespace wyrdling {

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <optional>
 
-#include "files/file_access.h"
-#include "namefile/record_reader.h"
-#include "namefile/record_writer.h"
-#include "namefile/text_encoding.h"
+#include "wyrdling/file_access.h"
+#include "wyrdling/record_reader.h"
+#include "wyrdling/record_writer.h"
+#include "wyrdling/text_encoding.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {

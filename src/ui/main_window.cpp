@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "errors/count_text.h"
+#include "wyrdling/count_text.h"
 #include "programs/program_info.h"
 #include "ui/entry_box.h"
 #include "ui/length_filter_texts.h"

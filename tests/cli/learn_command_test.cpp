@@ -18,8 +18,8 @@
 #endif
 
 #include "cli/program_run.h"
-#include "files/file_access.h"
-#include "namefile/text_encoding.h"
+#include "wyrdling/file_access.h"
+#include "wyrdling/text_encoding.h"
 #include "support/temporary_folder.h"
 #include <QTemporaryDir>
 

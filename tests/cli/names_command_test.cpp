@@ -19,7 +19,7 @@
 #endif
 
 #include "cli/program_run.h"
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 #include "support/temporary_folder.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_batch.h"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "namefile/record_reader.h"
-#include "namefile/text_encoding.h"
+#include "wyrdling/record_reader.h"
+#include "wyrdling/text_encoding.h"
 #include "style/style_models.h"
 #include "wyrdling/error.h"
 #include "wyrdling/learned_style.h"

@@ -1,4 +1,4 @@
-#include "errors/count_text.h"
+#include "wyrdling/count_text.h"
 
 #include <QCoreApplication>
 #include <QLocale>

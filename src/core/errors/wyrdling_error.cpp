@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "errors/count_text.h"
+#include "wyrdling/count_text.h"
 #include "errors/file_limits.h"
-#include "wyrdling/part_list.h"
+#include "wyrdling/limits.h"
 
 namespace wyrdling {
 
@@ -12,7 +12,7 @@ QString standardDescription(ErrorNumber number) {
   switch (number) {
     case ErrorNumber::ListFull:
       return QCoreApplication::translate("WyrdlingError", "Overflow: a list holds at most %1 entries")
-          .arg(countText(PartList::kMaxEntries));
+          .arg(countText(kMaxListEntries));
     case ErrorNumber::OutOfMemory:
       return QCoreApplication::translate("WyrdlingError", "Out of memory");
     case ErrorNumber::BadFileName:

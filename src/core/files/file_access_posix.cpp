@@ -1,5 +1,5 @@
 // Reading files on POSIX systems: open(2) without blocking, fstat, and reads under the size bound.
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 
 #include <algorithm>
 #include <cerrno>

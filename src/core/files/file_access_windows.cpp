@@ -1,6 +1,6 @@
 // Reading on Windows: wide-character paths (never the ANSI code page), handles opened without
 // waiting, and only regular files and pipes, under the size bound.
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // attributes and it has no other name; otherwise it is rewritten in place, with its earlier content
 // kept in a copy until the save is complete. A device or FIFO, or a stream the program has open, is
 // written into.
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -2,7 +2,7 @@
 // a replace that keeps the earlier file whole until the new one is complete. A file the replace
 // would change (its owner, its access list, a second name) is rewritten in place instead, its
 // earlier content kept aside until then.
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 
 #include "files/windows_files.h"
 

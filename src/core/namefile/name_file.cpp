@@ -3,11 +3,11 @@
 #include <array>
 #include <vector>
 
-#include "files/file_access.h"
-#include "namefile/record_reader.h"
+#include "wyrdling/file_access.h"
+#include "wyrdling/record_reader.h"
 #include "namefile/record_syntax.h"
-#include "namefile/record_writer.h"
-#include "namefile/text_encoding.h"
+#include "wyrdling/record_writer.h"
+#include "wyrdling/text_encoding.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {

@@ -1,4 +1,4 @@
-#include "namefile/record_reader.h"
+#include "wyrdling/record_reader.h"
 
 #include "namefile/escaped_records.h"
 #include "namefile/record_syntax.h"

@@ -1,4 +1,4 @@
-#include "namefile/record_writer.h"
+#include "wyrdling/record_writer.h"
 
 #include <algorithm>
 

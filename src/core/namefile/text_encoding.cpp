@@ -1,4 +1,4 @@
-#include "namefile/text_encoding.h"
+#include "wyrdling/text_encoding.h"
 
 #include <QStringDecoder>
 #include <algorithm>

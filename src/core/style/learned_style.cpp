@@ -1,7 +1,7 @@
 #include "wyrdling/learned_style.h"
 
-#include "files/file_access.h"
-#include "namefile/text_encoding.h"
+#include "wyrdling/file_access.h"
+#include "wyrdling/text_encoding.h"
 #include "style/learned_sections.h"
 #include "style/style_models.h"
 #include "wyrdling/error.h"

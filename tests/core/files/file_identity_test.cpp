@@ -25,7 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 #include "support/temporary_folder.h"
 #include "wyrdling/error.h"
 

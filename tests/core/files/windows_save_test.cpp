@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 #include "support/temporary_folder.h"
 #include "wyrdling/error.h"
 

@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "files/file_access.h"
-#include "namefile/text_encoding.h"
+#include "wyrdling/file_access.h"
+#include "wyrdling/text_encoding.h"
 #include "wyrdling/name_batch.h"
 #include "wyrdling/name_file.h"
 #include "wyrdling/random_source.h"

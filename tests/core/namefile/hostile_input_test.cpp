@@ -18,7 +18,7 @@
 #endif
 
 #include "errors/file_limits.h"
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 #include "wyrdling/error.h"
 #ifndef Q_OS_WIN
 #include "files/local_path.h"

@@ -7,7 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "namefile/text_encoding.h"
+#include "wyrdling/text_encoding.h"
 #include "support/temporary_folder.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_file.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "namefile/escaped_records.h"
-#include "namefile/record_reader.h"
+#include "wyrdling/record_reader.h"
 
 namespace wyrdling {
 

@@ -4,7 +4,7 @@
 
 #include "support/qt_printing.h"
 
-#include "namefile/text_encoding.h"
+#include "wyrdling/text_encoding.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {
