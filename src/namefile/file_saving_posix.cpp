@@ -4,6 +4,7 @@
 // is complete. A device or FIFO, or a stream the program has open, is written into.
 #include "namefile/file_access.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -141,7 +142,8 @@ private:
 
 WyrdlingError noReaderError(const QString& path) {
   return WyrdlingError(ErrorNumber::DeviceIoError,
-                       QStringLiteral("%1 (no program is reading from it)").arg(shownPath(path)));
+                       QCoreApplication::translate("FileErrors", "%1 (no program is reading from it)")
+                           .arg(shownPath(path)));
 }
 
 void writeIntoStream(const QByteArray& local, const QString& path, const QByteArray& bytes) {
@@ -202,7 +204,8 @@ bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, co
     struct stat folder {};
     if (errno == ENOENT && ::stat(folderOf(target).constData(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
       throw WyrdlingError(ErrorNumber::PathFileAccessError,
-                          QStringLiteral("%1 (its folder takes no new files)").arg(shownPath(path)));
+                          QCoreApplication::translate("FileErrors", "%1 (its folder takes no new files)")
+                              .arg(shownPath(path)));
     }
     throw errnoError(errno, path);
   }
@@ -249,7 +252,7 @@ void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier
   // The earlier content goes back over blocks the file already had, so a full disk does not stop it.
   if (copyContent(spare->fd(), fd) && ::ftruncate(fd, earlier.st_size) == 0 && ::fsync(fd) == 0) throw failure;
   spare->keep();
-  throw failure.describedAs(QStringLiteral("%1; its earlier content is kept in %2")
+  throw failure.describedAs(QCoreApplication::translate("FileErrors", "%1; its earlier content is kept in %2")
                                 .arg(failure.description(), shownPath(pathFromLocalBytes(spare->path()))));
 }
 
