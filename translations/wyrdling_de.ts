@@ -12,6 +12,10 @@
 <context>
     <name>FileErrors</name>
     <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
         <source>%1 (no program is reading from it)</source>
         <translation>%1 (kein Programm liest daraus)</translation>
     </message>

@@ -12,6 +12,10 @@
 <context>
     <name>FileErrors</name>
     <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
         <source>%1 (no program is reading from it)</source>
         <translation>%1 (aucun programme ne le lit)</translation>
     </message>
