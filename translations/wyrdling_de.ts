@@ -10,6 +10,73 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>%1 (no program is reading from it)</source>
+        <translation>%1 (kein Programm liest daraus)</translation>
+    </message>
+    <message>
+        <source>%1 (its folder takes no new files)</source>
+        <translation>%1 (der Ordner nimmt keine neuen Dateien auf)</translation>
+    </message>
+    <message>
+        <source>%1; its earlier content is kept in %2</source>
+        <translation>%1; der bisherige Inhalt der Datei ist in %2 gesichert</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>dem Kopftext</translation>
+    </message>
+    <message>
+        <source>the first parts</source>
+        <translation>den Anfangsstücken</translation>
+    </message>
+    <message>
+        <source>the middle parts</source>
+        <translation>den Mittelstücken</translation>
+    </message>
+    <message>
+        <source>the last parts</source>
+        <translation>den Endstücken</translation>
+    </message>
+    <message>
+        <source>missing &quot;%1&quot; after %2</source>
+        <translation>„%1“ fehlt nach %2</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a regular file</source>
+        <translation>%1 ist eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 leads into a loop of symbolic links</source>
+        <translation>%1 führt in eine Schleife symbolischer Verknüpfungen</translation>
+    </message>
+</context>
+<context>
     <name>InformationTexts</name>
     <message>
         <source>About %1</source>

@@ -10,6 +10,73 @@
     </message>
 </context>
 <context>
+    <name>FileErrors</name>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>%1 (no program is reading from it)</source>
+        <translation>%1 (aucun programme ne le lit)</translation>
+    </message>
+    <message>
+        <source>%1 (its folder takes no new files)</source>
+        <translation>%1 (son dossier n&apos;accepte pas de nouveaux fichiers)</translation>
+    </message>
+    <message>
+        <source>%1; its earlier content is kept in %2</source>
+        <translation>%1 ; son contenu précédent est conservé dans %2</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the first parts</source>
+        <translation>les morceaux de début</translation>
+    </message>
+    <message>
+        <source>the middle parts</source>
+        <translation>les morceaux du milieu</translation>
+    </message>
+    <message>
+        <source>the last parts</source>
+        <translation>les morceaux de fin</translation>
+    </message>
+    <message>
+        <source>missing &quot;%1&quot; after %2</source>
+        <translation>« %1 » manque après %2</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file</source>
+        <translation>%1 est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a regular file</source>
+        <translation>%1 est un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a regular file</source>
+        <translation>%1 est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 leads into a loop of symbolic links</source>
+        <translation>%1 mène à une boucle de liens symboliques</translation>
+    </message>
+</context>
+<context>
     <name>InformationTexts</name>
     <message>
         <source>About %1</source>

@@ -8,6 +8,7 @@
 
 #include "wyrdling/length_filter.h"
 #include "wyrdling/part_list.h"
+#include "wyrdling/random_source.h"
 
 namespace wyrdling {
 
@@ -62,7 +63,7 @@ public:
     packByteLengths();
   }
 
-  template <typename Random>
+  template <PickRandomSource Random>
   PickedParts draw(Random& random) const {
     if constexpr (requires { random.nextThreeBits24(); }) {
       const auto [first, middle, last] = random.nextThreeBits24();
@@ -167,8 +168,7 @@ long long drawPassing(const Parts& parts, LengthRange range, Random& random, lon
 }
 
 // A batch: re-seeds the source, then draws candidates until 20 pass the range (or the budget ends).
-// Random needs reseed() and float next() in [0, 1).
-template <typename Random>
+template <BatchRandomSource Random>
 BatchResult makeBatch(const NameDrawer& drawer, LengthRange range, Random& random,
                       long long candidateBudget = kDefaultCandidateBudget) {
   BatchResult result;

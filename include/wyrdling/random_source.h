@@ -3,9 +3,22 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 
 namespace wyrdling {
+
+// What the pick rule asks of a random source: each next() a value r with 0 <= r < 1. A source may
+// also give the same values as whole numbers, nextBits24() = r x 2^24, for picking without floating
+// point. ClockSeededRandom is one such source.
+template <typename Random>
+concept PickRandomSource = requires(Random random) {
+  { random.next() } -> std::convertible_to<float>;
+};
+
+// A source for batches, which start afresh: reseed() gives it a new seed.
+template <typename Random>
+concept BatchRandomSource = PickRandomSource<Random> && requires(Random random) { random.reseed(); };
 
 class ClockSeededRandom final {
 public:

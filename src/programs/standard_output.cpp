@@ -24,7 +24,7 @@ void holdClosedStandardStreams() {
 }
 
 WyrdlingError standardOutputError(int errorCode) {
-  const QString detail = QStringLiteral("standard output");
+  const QString detail = QCoreApplication::translate("FileErrors", "standard output");
   switch (errorCode) {
     case ENOSPC:
 #ifdef EDQUOT

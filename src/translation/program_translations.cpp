@@ -8,6 +8,27 @@
 
 namespace wyrdling {
 
+QStringList programLanguages() {
+  QStringList languages{kSourceLanguage};
+  const QString translated = QStringLiteral(WYRDLING_TRANSLATED_LANGUAGES);
+  if (!translated.isEmpty()) languages += translated.split(QLatin1Char(','));
+  return languages;
+}
+
+QString chooseLanguage(const QStringList& userLanguages, const QStringList& spoken) {
+  for (const QString& listed : userLanguages) {
+    // A name QLocale does not know reads as the C locale, which no catalogue is for.
+    const QLocale::Language language = QLocale(listed).language();
+    if (language == QLocale::C) continue;
+    for (const QString& candidate : spoken) {
+      if (QLocale(candidate).language() == language) return candidate;
+    }
+  }
+  return kSourceLanguage;
+}
+
+QString userLanguage() { return chooseLanguage(QLocale::system().uiLanguages(), programLanguages()); }
+
 QStringList translationFolderCandidates(const QString& programFolder) {
   const QDir program(programFolder);
   return {program.filePath(QStringLiteral("translations")),
@@ -44,13 +65,12 @@ QString installTranslations(QCoreApplication& application, const QLocale& locale
   return own->language();
 }
 
-bool userMayReadTranslation() {
-  const QLocale::Language language = QLocale(QLocale::system().uiLanguages().value(0)).language();
-  return language != QLocale::English && language != QLocale::C && language != QLocale::AnyLanguage;
-}
+bool userMayReadTranslation() { return userLanguage() != kSourceLanguage; }
 
 QString installTranslationsForUser(QCoreApplication& application) {
-  return installTranslations(application, QLocale(),
+  const QString language = userLanguage();
+  if (language == kSourceLanguage) return QString();
+  return installTranslations(application, QLocale(language),
                              translationFolderCandidates(QCoreApplication::applicationDirPath()));
 }
 

@@ -1,5 +1,5 @@
 // The programs speak the user's language: their own translation and Qt's (for standard buttons and
-// the file dialogs) are installed at start for the locale, when the program has one for it.
+// the file dialogs) are installed at start for the first language the user lists that they speak.
 #pragma once
 
 #include <QLocale>
@@ -9,6 +9,20 @@
 class QCoreApplication;
 
 namespace wyrdling {
+
+// The language of the programs' texts as written, which needs no translation.
+inline const QString kSourceLanguage = QStringLiteral("en");
+
+// The languages the programs speak: English, then those the build translates them into ("de").
+QStringList programLanguages();
+
+// The language to speak to a user who lists languages in the order preferred ("en-GB", "de", as
+// QLocale::uiLanguages gives them): the first listed that is one of spoken, whatever its country or
+// script; English when none is.
+QString chooseLanguage(const QStringList& userLanguages, const QStringList& spoken);
+
+// That language for the user's own list and the programs' languages: "en", "de"...
+QString userLanguage();
 
 // Where the translations may be: a translations folder beside the executable (a build or a portable
 // copy), then share/wyrdling/translations of an installation prefix.
@@ -20,10 +34,10 @@ QStringList translationFolderCandidates(const QString& programFolder);
 // as "de", or an empty string.
 QString installTranslations(QCoreApplication& application, const QLocale& locale, const QStringList& folders);
 
-// The same for the running program's folders and the user's locale.
+// The same for the running program's folders and the user's language (userLanguage()).
 QString installTranslationsForUser(QCoreApplication& application);
 
-// Whether the user's first language is other than English, so that a translation may be installed.
+// Whether the user's language is other than English, so that a translation may be installed.
 // It needs no application object, which a short run of a program may want to go without.
 bool userMayReadTranslation();
 

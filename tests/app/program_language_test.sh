@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under a virtual X display in the language given by the environment and
 # checks that it speaks it: the Information window, opened through the Help menu by that language's
-# access keys, has its translated title. Arguments: the program folder, a locale (de_DE.UTF-8), the
-# keys (alt+h i) and the title expected.
+# access keys, has its translated title. Arguments: the program folder, the locale (LANG, as
+# de_DE.UTF-8), the languages in the order preferred (LANGUAGE, as de_DE or en_GB:de), the keys
+# (alt+h i) and the title expected.
 set -euo pipefail
 source "$(dirname "$0")/program_windows.sh"
 
@@ -33,7 +34,7 @@ if [ "${1:-}" = --inside-display ]; then
   exit
 fi
 
-program_dir=$1 locale=$2 keys=$3 expected=$4
+program_dir=$1 locale=$2 languages=$3 keys=$4 expected=$5
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp -r "$program_dir"/. "$folder"/
@@ -42,5 +43,5 @@ rm -f "$folder/wyd.ini"
 # The language as desktops set it; characters are classified as UTF-8 whether or not the system has
 # the locale itself.
 unset LC_ALL LC_MESSAGES
-export LANG=$locale LANGUAGE=${locale%%.*} LC_CTYPE=C.UTF-8
+export LANG=$locale LANGUAGE=$languages LC_CTYPE=C.UTF-8
 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$folder" "$keys" "$expected"

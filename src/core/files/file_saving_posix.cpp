@@ -131,7 +131,8 @@ private:
 
 WyrdlingError noReaderError(const QString& path) {
   return WyrdlingError(ErrorNumber::DeviceIoError,
-                       QStringLiteral("%1 (no program is reading from it)").arg(shownPath(path)));
+                       QCoreApplication::translate("FileErrors", "%1 (no program is reading from it)")
+                           .arg(shownPath(path)));
 }
 
 void writeIntoStream(const QByteArray& local, const QString& path, const QByteArray& bytes) {
@@ -207,7 +208,8 @@ bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, in
     struct stat folder {};
     if (errno == ENOENT && ::stat(folderOf(target).constData(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
       throw WyrdlingError(ErrorNumber::PathFileAccessError,
-                          QStringLiteral("%1 (its folder takes no new files)").arg(shownPath(path)));
+                          QCoreApplication::translate("FileErrors", "%1 (its folder takes no new files)")
+                              .arg(shownPath(path)));
     }
     throw errnoError(errno, path);
   }
@@ -260,7 +262,7 @@ void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier
   // The earlier content goes back over blocks the file already had, so a full disk does not stop it.
   if (copyContent(spare->fd(), fd) && ::ftruncate(fd, earlier.st_size) == 0 && ::fsync(fd) == 0) throw failure;
   spare->keep();
-  throw failure.describedAs(QStringLiteral("%1; its earlier content is kept in %2")
+  throw failure.describedAs(QCoreApplication::translate("FileErrors", "%1; its earlier content is kept in %2")
                                 .arg(failure.description(), shownPath(pathFromLocalBytes(spare->path()))));
 }
 

@@ -8,6 +8,7 @@
 
 #include <aclapi.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
@@ -205,7 +206,7 @@ void rewriteInPlace(HANDLE file, const QString& target, const QString& path, con
     throw failure;
   }
   spare->keep();
-  throw failure.describedAs(QStringLiteral("%1; its earlier content is kept in %2")
+  throw failure.describedAs(QCoreApplication::translate("FileErrors", "%1; its earlier content is kept in %2")
                                 .arg(failure.description(), shownPath(spare->path())));
 }
 

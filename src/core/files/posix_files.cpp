@@ -1,5 +1,6 @@
 #include "files/posix_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -15,13 +16,15 @@ QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); 
 
 namespace {
 
-// What a path that is no regular file is, as a message names it.
-QString kindOf(const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) return QStringLiteral("a folder");
-  if (S_ISSOCK(status.st_mode)) return QStringLiteral("a socket, not a file");
-  if (S_ISFIFO(status.st_mode)) return QStringLiteral("a named pipe, not a regular file");
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return QStringLiteral("a device, not a regular file");
-  return QStringLiteral("not a regular file");
+// What a path that is no regular file is, as a message tells it of the path (%1).
+const char* kindOf(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return QT_TRANSLATE_NOOP("FileErrors", "%1 is a folder");
+  if (S_ISSOCK(status.st_mode)) return QT_TRANSLATE_NOOP("FileErrors", "%1 is a socket, not a file");
+  if (S_ISFIFO(status.st_mode)) return QT_TRANSLATE_NOOP("FileErrors", "%1 is a named pipe, not a regular file");
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    return QT_TRANSLATE_NOOP("FileErrors", "%1 is a device, not a regular file");
+  }
+  return QT_TRANSLATE_NOOP("FileErrors", "%1 is not a regular file");
 }
 
 }  // namespace
@@ -50,7 +53,8 @@ WyrdlingError errnoError(int error, const QString& path) {
       return WyrdlingError(ErrorNumber::OutOfMemory, shownPath(path));
     case ELOOP:
       return WyrdlingError(ErrorNumber::PathFileAccessError,
-                           QStringLiteral("%1 leads into a loop of symbolic links").arg(shownPath(path)));
+                           QCoreApplication::translate("FileErrors", "%1 leads into a loop of symbolic links")
+                               .arg(shownPath(path)));
     default: {
       // The kind of thing that is there says most (a socket cannot be opened at all); else the system's word.
       struct stat status {};
@@ -65,7 +69,7 @@ WyrdlingError errnoError(int error, const QString& path) {
 
 WyrdlingError notAFileError(const struct stat& status, const QString& path) {
   return WyrdlingError(ErrorNumber::PathFileAccessError,
-                       QStringLiteral("%1 is %2").arg(shownPath(path), kindOf(status)));
+                       QCoreApplication::translate("FileErrors", kindOf(status)).arg(shownPath(path)));
 }
 
 int openRetrying(const char* path, int flags, mode_t mode) {

@@ -1,5 +1,6 @@
 #include "files/windows_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -64,8 +65,9 @@ WyrdlingError systemError(DWORD error, const QString& path) {
 WyrdlingError lastError(const QString& path) { return systemError(GetLastError(), path); }
 
 WyrdlingError notAFileError(const QString& path, bool folder) {
-  const QString what = folder ? QStringLiteral("a folder") : QStringLiteral("not a regular file");
-  return WyrdlingError(ErrorNumber::PathFileAccessError, QStringLiteral("%1 is %2").arg(shownPath(path), what));
+  const QString what = folder ? QCoreApplication::translate("FileErrors", "%1 is a folder")
+                              : QCoreApplication::translate("FileErrors", "%1 is not a regular file");
+  return WyrdlingError(ErrorNumber::PathFileAccessError, what.arg(shownPath(path)));
 }
 
 bool isDeviceNamespace(const QString& path) {

@@ -1,5 +1,6 @@
 #include "wyrdling/name_file.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <vector>
 
@@ -19,7 +20,7 @@ constexpr QStringView kLineEnd = u"\r\n";
 struct SectionEnd {
   QStringView marker;
   QStringView alternative;
-  QStringView section;  // the records it ends, as a message names them
+  const char* section;  // the records it ends, as a message names them (untranslated)
 
   bool endsWith(QStringView record) const {
     return record == marker || (!alternative.isEmpty() && record == alternative);
@@ -28,10 +29,10 @@ struct SectionEnd {
 
 // The records that end the header, first, middle and last sections.
 constexpr std::array<SectionEnd, 4> kSectionEnds = {{
-    {u"[first]", u"[startstav]", u"the header"},
-    {u"[middle]", u"[mittstav]", u"the first parts"},
-    {u"[last]", u"[slutstav]", u"the middle parts"},
-    {u"[stop]", {}, u"the last parts"},
+    {u"[first]", u"[startstav]", QT_TRANSLATE_NOOP("FileErrors", "the header")},
+    {u"[middle]", u"[mittstav]", QT_TRANSLATE_NOOP("FileErrors", "the first parts")},
+    {u"[last]", u"[slutstav]", QT_TRANSLATE_NOOP("FileErrors", "the middle parts")},
+    {u"[stop]", {}, QT_TRANSLATE_NOOP("FileErrors", "the last parts")},
 }};
 
 // Collects one section and puts it in the file once: when the section ends or the read fails.
@@ -86,9 +87,11 @@ PartialNameFile readPartly(QStringView text) {
     collector.finishSection();  // a section that failed keeps what was read of it
     if (read.stoppedBy) {
       // Where to look: the marker the file lacks, or the list that overflowed.
-      read.stoppedWhere = *read.stoppedBy == ErrorNumber::InputPastEndOfFile
-                              ? QStringLiteral("missing \"%1\" after %2").arg(end.marker, end.section)
-                              : QStringLiteral("in %1").arg(end.section);
+      const QString section = QCoreApplication::translate("FileErrors", end.section);
+      read.stoppedWhere =
+          *read.stoppedBy == ErrorNumber::InputPastEndOfFile
+              ? QCoreApplication::translate("FileErrors", "missing \"%1\" after %2").arg(end.marker, section)
+              : QCoreApplication::translate("FileErrors", "in %1").arg(section);
       return read;
     }
   }
