@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "wyrdling/name_file.h"
+#include "wyrdling/names.h"
+
 namespace wyrdling {
 
 namespace {
@@ -219,6 +222,23 @@ int score(const QString& learnFromPath, const QString& heldBackPath, const QStri
   return 0;
 }
 
+// count names as the window makes them from a name file: batch after batch of the Generate button,
+// each re-seeded from the clock as the window's are.
+int window(const QString& nameFile, long long count, const QString& outPath) {
+  const NameMaker maker(readNameFile(nameFile));
+  ClockSeededRandom random;
+  QFile out(outPath);
+  if (!out.open(QIODevice::WriteOnly)) return 1;
+  for (long long written = 0; written < count;) {
+    const QStringList names = maker.batch(LengthRange{}, random).text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (names.isEmpty()) return 1;
+    for (const QString& name : names) {
+      if (written++ < count) out.write(name.toUtf8() + '\n');
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 }  // namespace wyrdling
@@ -228,7 +248,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (arguments.size() == 4 && arguments[0] == QLatin1String("split")) return wyrdling::split(arguments[1], arguments[2], arguments[3]);
   if (arguments.size() >= 3 && arguments[0] == QLatin1String("score")) return wyrdling::score(arguments[1], arguments[2], arguments.mid(3));
+  if (arguments.size() == 4 && arguments[0] == QLatin1String("window")) {
+    return wyrdling::window(arguments[1], arguments[2].toLongLong(), arguments[3]);
+  }
   std::fprintf(stderr, "usage: learn_quality split CORPUS LEARN_FROM HELD_BACK\n"
-                       "       learn_quality score LEARN_FROM HELD_BACK LABEL=NAMES...\n");
+                       "       learn_quality score LEARN_FROM HELD_BACK LABEL=NAMES...\n"
+                       "       learn_quality window NAME_FILE COUNT NAMES\n");
   return 2;
 }
