@@ -9,7 +9,7 @@
 
 #include "ui/common_dialog.h"
 #include "ui/form_window.h"
-#include "ui/name_session.h"
+#include "session/name_session.h"
 #include "wyrdling/length_filter.h"
 #include "wyrdling/name_batch.h"
 

@@ -1,6 +1,6 @@
 #include "ui/part_list_model.h"
 
-#include "ui/shown_text.h"
+#include "session/shown_text.h"
 
 namespace wyrdling {
 

@@ -4,7 +4,7 @@
 
 #include <QAbstractListModel>
 
-#include "ui/name_document.h"
+#include "session/name_document.h"
 
 namespace wyrdling {
 

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ui/shown_text.h"
+#include "session/shown_text.h"
 
 namespace wyrdling {
 

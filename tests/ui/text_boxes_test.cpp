@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "ui/entry_box.h"
-#include "ui/shown_text.h"
+#include "session/shown_text.h"
 #include "ui/text_box.h"
 
 namespace wyrdling {

@@ -1,4 +1,4 @@
-#include "ui/shown_text.h"
+#include "session/shown_text.h"
 
 namespace wyrdling {
 

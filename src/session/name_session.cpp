@@ -1,12 +1,12 @@
-#include "ui/name_session.h"
+#include "session/name_session.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "programs/program_folders.h"
 #include "programs/program_info.h"
-#include "ui/last_file_record.h"
-#include "ui/record_paths.h"
+#include "session/last_file_record.h"
+#include "session/record_paths.h"
 #include "wyrdling/error.h"
 #include "wyrdling/name_file.h"
 #include "wyrdling/names.h"

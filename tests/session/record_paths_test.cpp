@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-#include "ui/record_paths.h"
+#include "session/record_paths.h"
 
 namespace wyrdling {
 

@@ -1,4 +1,4 @@
-#include "ui/record_paths.h"
+#include "session/record_paths.h"
 
 #include <QDir>
 

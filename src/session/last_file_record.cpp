@@ -1,4 +1,4 @@
-#include "ui/last_file_record.h"
+#include "session/last_file_record.h"
 
 #include <QDir>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/name_document.h"
+#include "session/name_document.h"
 
 #include "wyrdling/error.h"
 

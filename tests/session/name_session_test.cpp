@@ -15,7 +15,7 @@
 #endif
 
 #include "support/temporary_folder.h"
-#include "ui/name_session.h"
+#include "session/name_session.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {

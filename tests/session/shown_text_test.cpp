@@ -3,7 +3,7 @@
 
 #include "support/qt_printing.h"
 
-#include "ui/shown_text.h"
+#include "session/shown_text.h"
 
 namespace wyrdling {
 

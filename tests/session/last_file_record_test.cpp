@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "support/temporary_folder.h"
-#include "ui/last_file_record.h"
+#include "session/last_file_record.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {

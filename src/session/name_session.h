@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/name_document.h"
+#include "session/name_document.h"
 #include "wyrdling/length_filter.h"
 #include "wyrdling/name_batch.h"
 #include "wyrdling/names.h"
