@@ -95,8 +95,17 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
   try {
     if (request.mode == NamesMode::ListSets) return runListCommand(nameSetFolders(), out);
     // The plain reader, without the window's record of the last file: a script leaves no trace.
-    const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))));
+    const QString path = nameFileArgument(request.path);
+    const NameFile file = readNameFileText(decodeTextFile(readWholeInput(path)));
     const std::optional<LearnedStyle> style = LearnedStyle::of(file);
+    if (style && style->damaged()) {
+      const QString shown =
+          path == QStringLiteral("-") ? QCoreApplication::translate("wyrdling-names", "standard input") : path;
+      tell(err, QCoreApplication::translate("wyrdling-names",
+                                            "The learned style in %1 is damaged; names are drawn with what could be "
+                                            "read of it.")
+                    .arg(shown));
+    }
     const NameParts parts(file, request.fixedParts, !request.keepCase, style ? &style->models() : nullptr);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
