@@ -21,7 +21,7 @@ void sortUnique(std::vector<T>& items) {
 
 JoinFilter JoinFilter::fromNames(const QStringList& names) {
   JoinFilter filter;
-  filter.sequences_ = sequencesOf(names);
+  for (const auto& [sequence, times] : countedSequencesOf(names)) filter.sequences_.push_back(sequence);
   filter.sortSequences();
   return filter;
 }

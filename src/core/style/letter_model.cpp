@@ -94,9 +94,7 @@ double LetterModel::expectedLog2(double count, double offset) {
 }
 
 LetterModel LetterModel::fromNames(const QStringList& names) {
-  std::vector<std::pair<Sequence, std::uint32_t>> counts;
-  for (const Sequence& sequence : sequencesOf(names)) counts.push_back({sequence, 1});
-  return LetterModel(summedRuns(std::move(counts)));
+  return LetterModel(countedSequencesOf(names));
 }
 
 std::optional<LetterModel> LetterModel::fromRecords(const QStringList& records, const JoinFilter& joins) {
