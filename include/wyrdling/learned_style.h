@@ -32,12 +32,15 @@ public:
 
   // What the drawing engine reads; opaque to other programs.
   const StyleModels& models() const { return *models_; }
+  // The same, moved out when no copy of this style shares them: a drawing engine that keeps them
+  // then holds a large style once, not twice.
+  StyleModels takeModels() &&;
 
 private:
-  LearnedStyle(std::shared_ptr<const StyleModels> models, bool damaged)
+  LearnedStyle(std::shared_ptr<StyleModels> models, bool damaged)
       : models_(std::move(models)), damaged_(damaged) {}
 
-  std::shared_ptr<const StyleModels> models_;
+  std::shared_ptr<StyleModels> models_;
   bool damaged_ = false;
 };
 

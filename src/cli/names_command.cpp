@@ -14,6 +14,7 @@
 #include "cli/messages.h"
 #include "cli/name_writing.h"
 #include "draw/name_parts.h"
+#include "style/style_models.h"
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
@@ -97,7 +98,7 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     // The plain reader, without the window's record of the last file: a script leaves no trace.
     const QString path = nameFileArgument(request.path);
     const NameFile file = readNameFileText(decodeTextFile(readWholeInput(path)));
-    const std::optional<LearnedStyle> style = LearnedStyle::of(file);
+    std::optional<LearnedStyle> style = LearnedStyle::of(file);
     if (style && style->damaged()) {
       const QString shown =
           path == QStringLiteral("-") ? QCoreApplication::translate("wyrdling-names", "standard input") : path;
@@ -106,7 +107,9 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
                                             "read of it.")
                     .arg(shown));
     }
-    const NameParts parts(file, request.fixedParts, !request.keepCase, style ? &style->models() : nullptr);
+    // The style's models move into the drawing engine: a large style is held once.
+    const NameParts parts = style ? NameParts(file, request.fixedParts, !request.keepCase, std::move(*style).takeModels())
+                                  : NameParts(file, request.fixedParts, !request.keepCase);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

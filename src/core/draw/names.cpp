@@ -21,10 +21,11 @@ LengthRange namesOnly(LengthRange range) {
 }  // namespace
 
 NameMaker::NameMaker(const NameFile& file, NameCase spelling) {
-  const std::optional<LearnedStyle> style = LearnedStyle::of(file);
-  parts_ = std::make_unique<NameParts>(file, FixedParts{}, spelling == NameCase::FirstCapital,
-                                       style ? &style->models() : nullptr);
+  std::optional<LearnedStyle> style = LearnedStyle::of(file);
   styleDamaged_ = style && style->damaged();
+  const bool capitalise = spelling == NameCase::FirstCapital;
+  parts_ = style ? std::make_unique<NameParts>(file, FixedParts{}, capitalise, std::move(*style).takeModels())
+                 : std::make_unique<NameParts>(file, FixedParts{}, capitalise);
 }
 NameMaker::~NameMaker() = default;
 NameMaker::NameMaker(NameMaker&&) noexcept = default;

@@ -50,6 +50,11 @@ std::optional<LearnedStyle> LearnedStyle::of(const NameFile& file) {
   return LearnedStyle(std::move(models), damaged);
 }
 
+StyleModels LearnedStyle::takeModels() && {
+  if (models_.use_count() == 1) return std::move(*models_);
+  return *models_;
+}
+
 NameFile learnNameFile(const QStringList& examples, const QString& header) {
   QStringList names;
   for (const QString& example : examples) {
