@@ -674,6 +674,14 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
 <context>
     <name>wyrdling-names</name>
     <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>The learned style in %1 is damaged; names are drawn with what could be read of it.</source>
+        <translation>Der gelernte Stil in %1 ist beschädigt; die Namen werden mit dem gezogen, was davon gelesen werden konnte.</translation>
+    </message>
+    <message>
         <source>Learned from %1 names: %2 first, %3 middle and %4 last parts.</source>
         <translation>Aus %1 Namen gelernt: %2 Anfangs-, %3 Mittel- und %4 Endstücke.</translation>
     </message>
@@ -744,6 +752,10 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
 </context>
 <context>
     <name>wyrdling::NameSession</name>
+    <message>
+        <source>The learned style in %1 is damaged (edited by hand, or cut short), so names are drawn with what could be read of it.</source>
+        <translation>Der gelernte Stil in %1 ist beschädigt (von Hand bearbeitet oder abgeschnitten); die Namen werden daher mit dem gezogen, was davon gelesen werden konnte.</translation>
+    </message>
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>

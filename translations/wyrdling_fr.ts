@@ -677,6 +677,14 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
 <context>
     <name>wyrdling-names</name>
     <message>
+        <source>standard input</source>
+        <translation>l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>The learned style in %1 is damaged; names are drawn with what could be read of it.</source>
+        <translation>Le style appris dans %1 est endommagé ; les noms sont tirés avec ce qui a pu en être lu.</translation>
+    </message>
+    <message>
         <source>Learned from %1 names: %2 first, %3 middle and %4 last parts.</source>
         <translation>Appris de %1 noms : %2 morceaux de début, %3 du milieu et %4 de fin.</translation>
     </message>
@@ -747,6 +755,10 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
 </context>
 <context>
     <name>wyrdling::NameSession</name>
+    <message>
+        <source>The learned style in %1 is damaged (edited by hand, or cut short), so names are drawn with what could be read of it.</source>
+        <translation>Le style appris dans %1 est endommagé (modifié à la main ou tronqué) ; les noms sont donc tirés avec ce qui a pu en être lu.</translation>
+    </message>
     <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>

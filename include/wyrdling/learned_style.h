@@ -26,18 +26,22 @@ public:
   // The style in a name file's records after "[stop]"; nothing when they hold none.
   static std::optional<LearnedStyle> of(const NameFile& file);
 
-  // Whether some of its records could not be read (a file edited by hand, or cut short): names are
-  // then drawn with what could be read, and with the lists alone when nothing could.
+  // Whether its markers are misplaced or some of its records could not be read (a file edited by
+  // hand, or cut short): names are then drawn with what could be read, and with the lists alone when
+  // nothing could. Examples records that cannot be read are ignored, not counted as damage.
   bool damaged() const { return damaged_; }
 
   // What the drawing engine reads; opaque to other programs.
   const StyleModels& models() const { return *models_; }
+  // The same, moved out when no copy of this style shares them: a drawing engine that keeps them
+  // then holds a large style once, not twice.
+  StyleModels takeModels() &&;
 
 private:
-  LearnedStyle(std::shared_ptr<const StyleModels> models, bool damaged)
+  LearnedStyle(std::shared_ptr<StyleModels> models, bool damaged)
       : models_(std::move(models)), damaged_(damaged) {}
 
-  std::shared_ptr<const StyleModels> models_;
+  std::shared_ptr<StyleModels> models_;
   bool damaged_ = false;
 };
 

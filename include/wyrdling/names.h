@@ -32,6 +32,9 @@ public:
 
   // Whether the names are drawn with a learned style.
   bool drawsWithStyle() const;
+  // Whether the file's learned style is damaged (LearnedStyle::damaged): its names are drawn with
+  // what could be read of it.
+  bool styleDamaged() const { return styleDamaged_; }
 
   // Up to count names, never an empty one. Fewer only when the range passes so few candidates that
   // the candidate budget runs out first; none when no name can pass it.
@@ -45,6 +48,7 @@ public:
 
 private:
   std::unique_ptr<NameParts> parts_;
+  bool styleDamaged_ = false;
 };
 
 // NameMaker(file).names(count, random, range), for a single draw.

@@ -14,6 +14,7 @@
 #include "cli/messages.h"
 #include "cli/name_writing.h"
 #include "draw/name_parts.h"
+#include "style/style_models.h"
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
@@ -95,9 +96,20 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
   try {
     if (request.mode == NamesMode::ListSets) return runListCommand(nameSetFolders(), out);
     // The plain reader, without the window's record of the last file: a script leaves no trace.
-    const NameFile file = readNameFileText(decodeTextFile(readWholeInput(nameFileArgument(request.path))));
-    const std::optional<LearnedStyle> style = LearnedStyle::of(file);
-    const NameParts parts(file, request.fixedParts, !request.keepCase, style ? &style->models() : nullptr);
+    const QString path = nameFileArgument(request.path);
+    const NameFile file = readNameFileText(decodeTextFile(readWholeInput(path)));
+    std::optional<LearnedStyle> style = LearnedStyle::of(file);
+    if (style && style->damaged()) {
+      const QString shown =
+          path == QStringLiteral("-") ? QCoreApplication::translate("wyrdling-names", "standard input") : path;
+      tell(err, QCoreApplication::translate("wyrdling-names",
+                                            "The learned style in %1 is damaged; names are drawn with what could be "
+                                            "read of it.")
+                    .arg(shown));
+    }
+    // The style's models move into the drawing engine: a large style is held once.
+    const NameParts parts = style ? NameParts(file, request.fixedParts, !request.keepCase, std::move(*style).takeModels())
+                                  : NameParts(file, request.fixedParts, !request.keepCase);
     return printNames(request, parts, out, err);
   } catch (const WyrdlingError& error) {
     tellError(err, error);

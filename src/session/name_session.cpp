@@ -63,7 +63,16 @@ void NameSession::setFilter(LengthFilter filter) {
 }
 
 void NameSession::GenerateNames() {
-  if (!maker_) maker_.emplace(document_.value());
+  if (!maker_) {
+    maker_.emplace(document_.value());
+    // Told for the file just loaded, not again when its lists are edited.
+    if (!loadedFileToCheck_.isEmpty() && maker_->styleDamaged()) {
+      notices_ << tr("The learned style in %1 is damaged (edited by hand, or cut short), so names are drawn "
+                     "with what could be read of it.")
+                      .arg(loadedFileToCheck_);
+    }
+    loadedFileToCheck_.clear();
+  }
   const BatchResult batch = maker_->batch(lengthRange(filter_), random_);
   setOutput(batch.text);
   if (batch.outcome != BatchOutcome::Complete) emit batchShortfall(batch);
@@ -93,6 +102,7 @@ void NameSession::LoadNameFile(const QString& record) {
   }
   setCaption(caption);
   document_.replace(std::move(file));
+  loadedFileToCheck_ = QDir::toNativeSeparators(path);
   recordLastFile(record);
 }
 

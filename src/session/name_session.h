@@ -103,6 +103,8 @@ private:
   QString readOnlyFile_;
   ClockSeededRandom random_;
   std::optional<NameMaker> maker_;  // the document's lists and style, ready to draw from
+  // The file just loaded, whose style is told of when damaged as the next batch reads it.
+  QString loadedFileToCheck_;
   QStringList notices_;
   bool recordFailureTold_ = false;
 };

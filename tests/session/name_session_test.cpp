@@ -447,4 +447,31 @@ TEST_F(NameSessionTest, ALearnedFileDrawsWithItsStyleAndSavesItBack) {
   EXPECT_TRUE(names.contains("Abri")) << names.toStdString();
 }
 
+TEST_F(NameSessionTest, ADamagedLearnedStyleIsToldOnceForEachOpen) {
+  // The last sequence cut short: the joins cannot be read, and the lists alone are drawn from.
+  QByteArray damaged = kLearnedFile;
+  damaged.replace("zuriuri \"", "zuriuri\"");
+  ASSERT_NE(damaged, kLearnedFile);
+  writeBytes(rules("Damaged.nam"), damaged);
+  writeBytes(rules("Learned.nam"), kLearnedFile);
+  const QString told = "The learned style in " + rules("Damaged.nam") +
+                       " is damaged (edited by hand, or cut short), so names are drawn with what could be read of it.";
+
+  session.open([&] { return rules("Damaged.nam"); });
+  EXPECT_EQ(session.takeNotices(), QStringList{told});
+  EXPECT_FALSE(session.output().isEmpty());
+  // Not again for an edit of the same document, nor for new names.
+  session.document().addEntry(NamePart::Last, "ri");
+  session.GenerateNames();
+  EXPECT_EQ(session.takeNotices(), QStringList());
+  // Again when it is opened again; never for a whole learned file or a plain one.
+  session.open([&] { return rules("Damaged.nam"); });
+  EXPECT_EQ(session.takeNotices(), QStringList{told});
+  session.open([&] { return rules("Learned.nam"); });
+  EXPECT_EQ(session.takeNotices(), QStringList());
+  writeBytes(rules("Plain.nam"), kSmallFile);
+  session.open([&] { return rules("Plain.nam"); });
+  EXPECT_EQ(session.takeNotices(), QStringList());
+}
+
 }  // namespace wyrdling

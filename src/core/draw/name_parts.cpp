@@ -50,6 +50,9 @@ int clampedToInt(long long value) {
 }  // namespace
 
 NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, const StyleModels* style)
+    : NameParts(file, fixed, capitalise, style ? StyleModels(*style) : StyleModels{}) {}
+
+NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, StyleModels&& style)
     : lists_(drawnLists(file, fixed)),
       spelling_(partTexts(lists_, fixed), capitalise),
       drawer_(lists_[0], lists_[1], lists_[2]) {
@@ -61,10 +64,10 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
     }
   }
   anyFixed_ = fixed_[0] || fixed_[1] || fixed_[2];
-  if (!style || anyFixed_) return;
-  joins_ = style->joins;
-  examples_ = style->examples;
-  lengths_ = style->lengths;
+  if (anyFixed_) return;
+  joins_ = std::move(style.joins);
+  examples_ = std::move(style.examples);
+  lengths_ = std::move(style.lengths);
   if (joins_ || examples_) {
     for (int part = 0; part < 3; ++part) {
       for (const QString& entry : lists_[part].entries()) {
@@ -73,7 +76,7 @@ NameParts::NameParts(const NameFile& file, const FixedParts& fixed, bool capital
       lowered_[part].emplace_back();
     }
   }
-  if (joins_ && style->letters) weighting_.emplace(lists_, *style->letters);
+  if (joins_ && style.letters) weighting_.emplace(lists_, std::move(*style.letters));
   if (lengths_ || weighting_) measureCandidates();
 }
 

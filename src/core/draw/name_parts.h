@@ -35,6 +35,8 @@ public:
   // their length's, whether they are examples and how common and how like the examples they are; none
   // of it is used when a part is fixed, since a text of the user's own was never learned.
   NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise = false, const StyleModels* style = nullptr);
+  // The same, keeping the style's models themselves instead of a copy.
+  NameParts(const NameFile& file, const FixedParts& fixed, bool capitalise, StyleModels&& style);
   NameParts(const NameParts&) = delete;
   NameParts& operator=(const NameParts&) = delete;
 

@@ -18,15 +18,15 @@ LengthRange namesOnly(LengthRange range) {
   return range;
 }
 
-std::unique_ptr<NameParts> partsOf(const NameFile& file, NameCase spelling) {
-  const std::optional<LearnedStyle> style = LearnedStyle::of(file);
-  return std::make_unique<NameParts>(file, FixedParts{}, spelling == NameCase::FirstCapital,
-                                     style ? &style->models() : nullptr);
-}
-
 }  // namespace
 
-NameMaker::NameMaker(const NameFile& file, NameCase spelling) : parts_(partsOf(file, spelling)) {}
+NameMaker::NameMaker(const NameFile& file, NameCase spelling) {
+  std::optional<LearnedStyle> style = LearnedStyle::of(file);
+  styleDamaged_ = style && style->damaged();
+  const bool capitalise = spelling == NameCase::FirstCapital;
+  parts_ = style ? std::make_unique<NameParts>(file, FixedParts{}, capitalise, std::move(*style).takeModels())
+                 : std::make_unique<NameParts>(file, FixedParts{}, capitalise);
+}
 NameMaker::~NameMaker() = default;
 NameMaker::NameMaker(NameMaker&&) noexcept = default;
 NameMaker& NameMaker::operator=(NameMaker&&) noexcept = default;

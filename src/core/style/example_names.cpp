@@ -45,7 +45,7 @@ private:
 void ExampleNames::index() {
   std::sort(hashes_.begin(), hashes_.end());
   hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
-  table_ = FlatTable<std::uint32_t, bool>::setOf(hashes_);
+  table_ = FlatSet<std::uint32_t>(hashes_);
 }
 
 ExampleNames ExampleNames::fromNames(const QStringList& names) {
@@ -100,7 +100,7 @@ bool ExampleNames::contains(const std::u32string& first, const std::u32string& m
   hash.add(first);
   hash.add(middle);
   hash.add(last);
-  return table_.valueOf(hash.value());
+  return table_.contains(hash.value());
 }
 
 }  // namespace wyrdling

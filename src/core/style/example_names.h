@@ -34,7 +34,7 @@ private:
   void index();  // sorts the hashes, each once, and fills the table
 
   std::vector<std::uint32_t> hashes_;  // sorted, each once
-  FlatTable<std::uint32_t, bool> table_;  // the same for lookups
+  FlatSet<std::uint32_t> table_;  // the same for lookups
 };
 
 }  // namespace wyrdling

@@ -38,7 +38,7 @@ public:
 
   // From now on, a three-letter sequence the examples lack passes a join when both its two-letter
   // sequences are theirs: for lists that make too few different names with the examples' own.
-  void widen() { wide_ = true; }
+  void widen();
 
   // The four-letter sequences, each once, in the order the records keep them.
   const std::vector<letter_sequences::Sequence>& sequences() const { return sequences_; }
@@ -50,10 +50,10 @@ private:
 
   std::vector<Sequence> sequences_;  // sorted
   // For lookups: the sequences, and the three- and two-letter sequences within them (packed, a
-  // two-letter one after a code point 0).
-  FlatTable<Sequence, bool> sequenceTable_;
-  FlatTable<std::uint64_t, bool> threeLetterTable_;
-  FlatTable<std::uint64_t, bool> twoLetterTable_;
+  // two-letter one after a code point 0; only once widened).
+  FlatSet<Sequence> sequenceTable_;
+  FlatSet<std::uint64_t> threeLetterTable_;
+  FlatSet<std::uint64_t> twoLetterTable_;
   bool wide_ = false;
 };
 

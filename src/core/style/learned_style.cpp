@@ -17,6 +17,18 @@ bool readWhole(const std::optional<QStringList>& section, const std::optional<Mo
   return !section || model.has_value();
 }
 
+// No name of the file's lists is longer than all their entries together: a bound that lists edited
+// since learning still keep, and that a lengths record of millions of fields breaks.
+std::size_t longestPossibleName(const NameFile& file) {
+  std::size_t characters = 0;
+  for (NamePart part : kNameParts) {
+    for (const auto& [length, entries] : file.list(part).lengthCounts()) {
+      characters += static_cast<std::size_t>(length) * static_cast<std::size_t>(entries);
+    }
+  }
+  return characters;
+}
+
 }  // namespace
 
 std::optional<LearnedStyle> LearnedStyle::of(const NameFile& file) {
@@ -26,13 +38,21 @@ std::optional<LearnedStyle> LearnedStyle::of(const NameFile& file) {
   if (const auto& records = sections[LearnedSection::Sequences]) models->joins = JoinFilter::fromRecords(*records);
   const auto& counts = sections[LearnedSection::SequenceCounts];
   if (counts && models->joins) models->letters = LetterModel::fromRecords(*counts, *models->joins);
-  if (const auto& records = sections[LearnedSection::Lengths]) models->lengths = LengthShares::fromRecords(*records);
+  if (const auto& records = sections[LearnedSection::Lengths]) {
+    models->lengths = LengthShares::fromRecords(*records, longestPossibleName(file));
+  }
   if (const auto& records = sections[LearnedSection::Examples]) models->examples = ExampleNames::fromRecords(*records);
+  // Examples that cannot be read are ignored: without them, names are examples only as often as the
+  // lists make them, and every other model still reads as it was learned.
   const bool damaged = sections.misordered || !readWhole(sections[LearnedSection::Sequences], models->joins) ||
                        !readWhole(counts, models->letters) ||
-                       !readWhole(sections[LearnedSection::Lengths], models->lengths) ||
-                       !readWhole(sections[LearnedSection::Examples], models->examples);
+                       !readWhole(sections[LearnedSection::Lengths], models->lengths);
   return LearnedStyle(std::move(models), damaged);
+}
+
+StyleModels LearnedStyle::takeModels() && {
+  if (models_.use_count() == 1) return std::move(*models_);
+  return *models_;
 }
 
 NameFile learnNameFile(const QStringList& examples, const QString& header) {

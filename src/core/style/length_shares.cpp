@@ -27,18 +27,26 @@ LengthShares LengthShares::fromNames(const QStringList& names) {
   return shares;
 }
 
-std::optional<LengthShares> LengthShares::fromRecords(const QStringList& records) {
+std::optional<LengthShares> LengthShares::fromRecords(const QStringList& records, std::size_t longestName) {
   if (records.isEmpty()) return std::nullopt;
   LengthShares shares;
   long long total = 0;
-  // One record: how many examples have each length from 0 up, separated by spaces.
-  for (const QString& field : records.front().split(u' ')) {
+  // One record: how many examples have each length from 0 up, separated by spaces. Read in place:
+  // a damaged record may hold millions of fields.
+  const QStringView record = records.front();
+  for (qsizetype start = 0;;) {
+    const qsizetype space = record.indexOf(u' ', start);
+    const qsizetype end = space < 0 ? record.size() : space;
+    // A length no name of the file can have: not what a learned file holds.
+    if (shares.counts_.size() > longestName) return std::nullopt;
     bool ok = false;
-    const long long count = field.toLongLong(&ok);
+    const long long count = record.sliced(start, end - start).toLongLong(&ok);
     // Not what a learned file holds (no file holds that many names): no lengths.
     if (!ok || count < 0 || count > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     shares.counts_.push_back(count);
     total += count;
+    if (space < 0) break;
+    start = space + 1;
   }
   if (total == 0) return std::nullopt;
   return shares;

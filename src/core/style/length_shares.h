@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,10 @@ public:
 
   // The lengths of the example names, as the length filter counts them.
   static LengthShares fromNames(const QStringList& names);
-  // The lengths in the records of a learned file's lengths section; nothing when they hold none.
-  static std::optional<LengthShares> fromRecords(const QStringList& records);
+  // The lengths in the records of a learned file's lengths section; nothing when they hold none, or
+  // lengths beyond longestName, which no name of the file can have.
+  static std::optional<LengthShares> fromRecords(const QStringList& records,
+                                                 std::size_t longestName = std::numeric_limits<std::size_t>::max());
   // The records of that section.
   QStringList records() const;
 

@@ -22,28 +22,33 @@ constexpr char32_t kNone = 0x1FFFFF;
 // well below it, the series starts from a chance exp(-mean) that is still a normal double.
 constexpr double kLargeMean = 500;
 
-// The entries with each key once, its values summed.
+// The entries with each key once, its values summed, in place.
 template <typename Key, typename Value>
-std::vector<std::pair<Key, Value>> summedRuns(std::vector<std::pair<Key, Value>> entries) {
+void sumRuns(std::vector<std::pair<Key, Value>>& entries) {
   std::sort(entries.begin(), entries.end());
-  std::vector<std::pair<Key, Value>> summed;
-  for (const auto& entry : entries) {
-    if (!summed.empty() && summed.back().first == entry.first) {
-      summed.back().second += entry.second;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (kept > 0 && entries[kept - 1].first == entries[i].first) {
+      entries[kept - 1].second += entries[i].second;
     } else {
-      summed.push_back(entry);
+      entries[kept++] = entries[i];
     }
   }
-  return summed;
+  entries.resize(kept);
+  entries.shrink_to_fit();
 }
 
 }  // namespace
 
-LetterModel::LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts) : counts_(std::move(counts)) {
+LetterModel::LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts) {
   std::set<char32_t> symbols;
   std::vector<std::pair<Sequence, double>> followers;
   std::vector<std::pair<std::uint64_t, double>> contexts;
-  for (const auto& [sequence, count] : counts_) {
+  followers.reserve(counts.size());
+  contexts.reserve(counts.size());
+  counts_.reserve(counts.size());
+  for (const auto& [sequence, count] : counts) {
+    counts_.push_back(count);
     const char32_t a = codePointAt(sequence.first, 0), b = codePointAt(sequence.first, 1),
                    c = codePointAt(sequence.first, 2), d = sequence.second;
     const double n = count;
@@ -67,12 +72,14 @@ LetterModel::LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts)
     if (added) at->second = expectedLog2(count, offset);
     return at->second;
   };
-  followers = summedRuns(std::move(followers));
+  counts = {};
+  sumRuns(followers);
   for (auto& [sequence, count] : followers) count = log2Of(count, kSmoothing);
-  contexts = summedRuns(std::move(contexts));
+  sumRuns(contexts);
   for (auto& [context, count] : contexts) count = log2Of(count, contextSmoothing);
-  log2Followers_ = FlatTable<Sequence, double>(std::move(followers));
-  log2Contexts_ = FlatTable<std::uint64_t, double>(std::move(contexts));
+  log2Followers_ = FlatTable<Sequence, double>(followers);
+  followers = {};
+  log2Contexts_ = FlatTable<std::uint64_t, double>(contexts);
   log2Unseen_ = std::log2(kSmoothing);
   log2UnseenContext_ = std::log2(contextSmoothing);
 }
@@ -94,9 +101,7 @@ double LetterModel::expectedLog2(double count, double offset) {
 }
 
 LetterModel LetterModel::fromNames(const QStringList& names) {
-  std::vector<std::pair<Sequence, std::uint32_t>> counts;
-  for (const Sequence& sequence : sequencesOf(names)) counts.push_back({sequence, 1});
-  return LetterModel(summedRuns(std::move(counts)));
+  return LetterModel(countedSequencesOf(names));
 }
 
 std::optional<LetterModel> LetterModel::fromRecords(const QStringList& records, const JoinFilter& joins) {
@@ -121,7 +126,7 @@ std::optional<LetterModel> LetterModel::fromRecords(const QStringList& records, 
 QStringList LetterModel::records() const {
   QStringList records;
   QStringList record;
-  for (const auto& [sequence, count] : counts_) {
+  for (std::uint32_t count : counts_) {
     record.push_back(QString::number(count));
     if (record.size() == kCountsPerRecord) {
       records.push_back(record.join(u' '));

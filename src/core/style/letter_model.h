@@ -50,7 +50,7 @@ private:
 
   explicit LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts);
 
-  std::vector<std::pair<Sequence, std::uint32_t>> counts_;  // sorted by sequence, as the records keep them
+  std::vector<std::uint32_t> counts_;  // in the order of the sequences, as the records keep them
   // For each letter after each context the examples hold, the edge-started ones near a name's start
   // included, the expected log2 of its smoothed count in the new list; for each context, of its
   // count with the smoothing of every symbol (the letters known, and the end).

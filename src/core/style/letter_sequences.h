@@ -29,8 +29,9 @@ using Sequence = std::pair<std::uint64_t, char32_t>;
 
 std::u32string lowerCodePoints(const QString& text);
 
-// Every four-letter sequence of the names, marked, as often as they hold it.
-std::vector<Sequence> sequencesOf(const QStringList& names);
+// Every four-letter sequence of the names, marked, each once with how often they hold it, in order.
+// Counted a block at a time: examples of millions of letters never hold every sequence at once.
+std::vector<std::pair<Sequence, std::uint32_t>> countedSequencesOf(const QStringList& names);
 
 // A name of three parts (code points in lower case) with an edge at each end, read in place:
 // position 0 is the edge before it, the parts start at 1.

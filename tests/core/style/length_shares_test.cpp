@@ -23,6 +23,13 @@ TEST(LengthShares, ALearnedFileKeepsHowManyExamplesHaveEachLength) {
   }
 }
 
+TEST(LengthShares, ARecordOfLengthsNoNameOfTheFileCanHaveIsRefused) {
+  // Lengths 0 to 2 for names of at most two characters; a fourth field is a length of 3.
+  EXPECT_TRUE(LengthShares::fromRecords({"0 0 1"}, 2));
+  EXPECT_FALSE(LengthShares::fromRecords({"0 0 1 0"}, 2));
+  EXPECT_FALSE(LengthShares::fromRecords({"0 1"}, 0));
+}
+
 TEST(LengthShares, CandidatesAreKeptInTheExamplesLengths) {
   const LengthShares shares = *LengthShares::fromRecords({"0 0 1 1"});
   const double unknown = LengthShares::kUnknownLengthChance;
