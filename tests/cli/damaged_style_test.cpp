@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "cli/program_run.h"
-#include "files/file_access.h"
+#include "wyrdling/file_access.h"
 #include "support/temporary_folder.h"
 
 namespace wyrdling {
