@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 #include "wyrdling/length_filter.h"
@@ -16,6 +17,13 @@
 namespace wyrdling {
 
 class NameParts;
+
+// An empty join is no name: a program that asks for names never gets one, so it passes no range.
+// (The window's batch keeps every join, the empty one included.)
+inline LengthRange namesOnly(LengthRange range) {
+  range.min = std::max(range.min, 1);
+  return range;
+}
 
 // How a name is spelled: its parts joined as they are (as the window shows them), or with its first
 // letter in capitals (as wyrdling-names prints them).

@@ -24,18 +24,12 @@
 #include "wyrdling/name_batch.h"
 #include "wyrdling/learned_style.h"
 #include "wyrdling/name_file.h"
+#include "wyrdling/names.h"
 #include "wyrdling/random_source.h"
 
 namespace wyrdling {
 
 namespace {
-
-// An empty join is no name: the command line neither prints nor counts one, so it passes no filter.
-// (The window keeps every join, the empty one included.)
-LengthRange namesOnly(LengthRange range) {
-  range.min = std::max(range.min, 1);
-  return range;
-}
 
 // Names or figures; throws WyrdlingError before anything is written when the filter cannot pass.
 int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* out, std::FILE* err) {

@@ -11,13 +11,6 @@ namespace wyrdling {
 
 namespace {
 
-// An empty join is no name: a program that asks for names never gets one, so it passes no range.
-// (The window's batch keeps every join, the empty one included.)
-LengthRange namesOnly(LengthRange range) {
-  range.min = std::max(range.min, 1);
-  return range;
-}
-
 }  // namespace
 
 NameMaker::NameMaker(const NameFile& file, NameCase spelling) {
