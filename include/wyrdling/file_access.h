@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace wyrdling {
 
@@ -22,9 +23,13 @@ QByteArray readWholeInput(const QString& pathOrDash);
 // - an existing regular file, or the one a symbolic link names, keeps its owner, group, mode,
 //   extended attributes (on POSIX systems its access list among them) and every hard link: it is
 //   replaced by a complete new copy where the copy can keep them all, and gets no others, and
-//   otherwise rewritten in place, its earlier content kept in a copy (beside it, else in the
-//   per-user data folder, else in the temporary folder) until the new content is complete and
-//   flushed, and put back if the write fails;
+//   otherwise rewritten in place, its earlier content kept in a spare copy (beside it as
+//   "NAME (earlier).EXT", else in the per-user data folder, else in the temporary folder) until the
+//   new content is complete and flushed, put back if the write fails, and found by
+//   unfinishedSaveCopy if the program is killed part-way;
+// - one save of a file at a time: a second waits for the first, a few seconds at most, then fails;
+// - symbolic links are followed as the system follows them for any program, so a link the system
+//   refuses to follow (another user's, in a shared sticky folder) is refused here too;
 // - on POSIX systems, the file standard output or standard error has open, by any path (such as
 //   /dev/stdout, /proc/self/fd/2 or the log that output is appended to), and /dev/fd/N, are written
 //   through the stream the program already has open, so output appended to a log goes on appending;
@@ -36,5 +41,15 @@ QByteArray readWholeInput(const QString& pathOrDash);
 // Throws WyrdlingError: bad file name, file or path not found, permission denied, disk full, device
 // I/O error, not a regular file, file too large.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The spare copy of path's earlier content that a save of path left behind because it did not
+// finish (the program was killed, or the machine stopped, part-way); nullopt when there is none.
+// The file itself may then hold part of the new content: restoreUnfinishedSave puts the earlier back.
+std::optional<QString> unfinishedSaveCopy(const QString& path);
+
+// Writes the content kept by unfinishedSaveCopy back over path, which stays the same file, then
+// removes the spare copy. A restore that is itself stopped part-way can be run again.
+// Throws WyrdlingError: file not found (no spare copy), and the errors of writeFileAtomically.
+void restoreUnfinishedSave(const QString& path);
 
 }  // namespace wyrdling

@@ -1,26 +1,32 @@
 // Saving on POSIX systems without changing what the file is. A regular file is replaced by a
 // complete new copy where the copy can take over its owner, group, mode, access list and extended
 // attributes and it has no other name; otherwise it is rewritten in place, with its earlier content
-// kept in a copy until the save is complete. A device or FIFO, or a stream the program has open, is
-// written into.
+// kept in a spare copy until the save is complete. A device or FIFO, or a stream the program has
+// open, is written into. The file is opened as the system opens it for any program, following links
+// under the system's own protections, and every later step acts on what was opened.
 #include "wyrdling/file_access.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "errors/file_limits.h"
 #include "files/extended_attributes.h"
 #include "files/local_path.h"
 #include "files/posix_files.h"
-#include "files/spare_copy_folders.h"
+#include "files/save_steps.h"
+#include "files/spare_copies.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {
@@ -30,6 +36,13 @@ namespace {
 // As many links as the system itself follows before it gives up.
 constexpr int kMostLinksFollowed = 40;
 constexpr int kMostNameTries = 100;
+// Each try finds the file another save replaced while this one waited for it.
+constexpr int kMostOpenTries = 20;
+// How long a save waits for another program's save of the same file, in steps of kLockPollMs.
+constexpr int kLockWaitMs = 10'000;
+constexpr int kLockPollMs = 20;
+// The new content goes over the file in parts of this size.
+constexpr qint64 kWritePart = 256 * 1024;
 
 QByteArray folderOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
@@ -39,19 +52,27 @@ QByteArray folderOf(const QByteArray& path) {
 
 QByteArray nameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
-// The file that path names once symbolic links are followed, also when the last link names a file
-// that does not exist yet: the save makes that file and the link stays.
+// Where path leads once symbolic links are followed. Only a guess at where an opened file lives,
+// which the caller checks against the file itself: the links may change meanwhile.
 QByteArray followLinks(QByteArray path) {
   for (int hop = 0; hop < kMostLinksFollowed; ++hop) {
     struct stat status {};
     if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
     char target[PATH_MAX];
     const ssize_t length = ::readlink(path.constData(), target, sizeof target);
-    if (length <= 0 || std::size_t(length) == sizeof target) return path;  // the save's own calls report it
+    if (length <= 0 || std::size_t(length) == sizeof target) return path;
     const QByteArray linked(target, length);
     path = linked.startsWith('/') ? linked : folderOf(path) + '/' + linked;
   }
   return path;
+}
+
+int openFolder(const QByteArray& folder) {
+  return openRetrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool sameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 // Copies the whole content of one file over the start of another.
@@ -69,64 +90,110 @@ bool copyContent(int from, int to) {
   }
 }
 
+// Writes bytes as the file's whole content, over what it holds: its end is cut only once every byte
+// is written, so the file never grows by anything but the new content. false, with errno set, on
+// a failure.
+bool writeOver(int fd, const QByteArray& bytes) {
+  if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+  for (qint64 done = 0; done < bytes.size();) {
+    const qint64 part = std::min(kWritePart, bytes.size() - done);
+    if (!writeEveryByte(fd, bytes.constData() + done, part)) return false;
+    done += part;
+    passSaveStep(done < bytes.size() ? SaveStep::NewContentPartWritten : SaveStep::NewContentWritten);
+  }
+  return ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
+}
+
+// While a save runs, one save of a file at a time: an advisory lock on the open file, which every
+// save of this program takes, waited for a bounded time. A file system without locks saves as if
+// nothing else did.
+void lockForSaving(int fd, const QString& path) {
+  for (int waited = 0;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return;
+    if (waited >= kLockWaitMs) {
+      throw WyrdlingError(ErrorNumber::PathFileAccessError,
+                          QCoreApplication::translate("FileErrors",
+                                                      "%1 (another program is saving it; try again when it is done)")
+                              .arg(shownPath(path)));
+    }
+    const timespec pause{0, kLockPollMs * 1'000'000L};
+    ::nanosleep(&pause, nullptr);
+    waited += kLockPollMs;
+  }
+}
+
 // A new file in a folder, named after the file it serves, which the file is removed with unless kept.
 class ScratchFile {
 public:
   // fd() is -1, with errno set, when no file could be made.
-  ScratchFile(const QByteArray& folder, const QByteArray& name, const char* role, mode_t mode) {
+  ScratchFile(int folder, const QByteArray& name, const char* role, mode_t mode) : folder_(folder) {
     for (int attempt = 0; attempt < kMostNameTries && fd_ < 0; ++attempt) {
-      path_ = folder + '/' + name + '.' + role + '-' +
-              QByteArray::number(QRandomGenerator::global()->generate(), 36);
-      fd_ = openRetrying(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+      name_ = name + '.' + role + '-' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+      do {
+        fd_ = ::openat(folder, name_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+      } while (fd_ < 0 && errno == EINTR);
       if (fd_ < 0 && errno != EEXIST) return;
     }
   }
   ~ScratchFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (fd_ >= 0 && !kept_) ::unlink(path_.constData());
+    if (fd_ >= 0 && !kept_) ::unlinkat(folder_, name_.constData(), 0);
   }
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
 
   int fd() const { return fd_; }
-  const QByteArray& path() const { return path_; }
-  // Leaves the file where it is: it has been renamed into place, or holds what must not be lost.
-  void keep() { kept_ = true; }
+  // Hands over the descriptor of a file that has been renamed.
+  int release() { return std::exchange(fd_, -1); }
+  // Gives the file the name, replacing whatever has it, and keeps it; false, with errno set, when not.
+  bool renameTo(const QByteArray& name) {
+    if (::renameat(folder_, name_.constData(), folder_, name.constData()) != 0) return false;
+    kept_ = true;
+    ::fsync(folder_);  // the new name survives a power loss too
+    return true;
+  }
 
 private:
-  QByteArray path_;
+  int folder_;
+  QByteArray name_;
   int fd_ = -1;
   bool kept_ = false;
 };
 
-// While it lives, a reader that goes away makes a write fail with EPIPE instead of ending the
-// program; the signal this raised is taken before the old mask comes back.
-class BrokenPipeHeld {
+// While it lives, a reader that goes away makes a write fail with EPIPE, and a file size limit makes
+// it fail with EFBIG, instead of ending the program; signals this raised are taken before the old
+// mask comes back.
+class SignalsHeld {
 public:
-  BrokenPipeHeld() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    alreadyPending_ = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+  SignalsHeld() {
+    sigemptyset(&held_);
+    sigaddset(&held_, SIGPIPE);
+    sigaddset(&held_, SIGXFSZ);
+    sigpending(&alreadyPending_);
+    pthread_sigmask(SIG_BLOCK, &held_, &previous_);
   }
-  ~BrokenPipeHeld() {
+  ~SignalsHeld() {
     sigset_t pending;
     sigpending(&pending);
-    if (!alreadyPending_ && sigismember(&pending, SIGPIPE) == 1) {
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+      if (sigismember(&alreadyPending_, signal) == 1 || sigismember(&pending, signal) != 1) continue;
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, signal);
       const timespec now{0, 0};
-      sigtimedwait(&pipe_, nullptr, &now);
+      sigtimedwait(&one, nullptr, &now);
     }
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
   }
-  BrokenPipeHeld(const BrokenPipeHeld&) = delete;
-  BrokenPipeHeld& operator=(const BrokenPipeHeld&) = delete;
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
 
 private:
-  sigset_t pipe_;
+  sigset_t held_;
   sigset_t previous_;
-  bool alreadyPending_ = false;
+  sigset_t alreadyPending_;
 };
 
 WyrdlingError noReaderError(const QString& path) {
@@ -145,7 +212,6 @@ void writeIntoStream(const QByteArray& local, const QString& path, const QByteAr
   // Once open, a reader that is slow is waited for, as every other program writing to it would.
   const int flags = ::fcntl(stream.get(), F_GETFL);
   if (flags < 0 || ::fcntl(stream.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) throw errnoError(errno, path);
-  const BrokenPipeHeld held;
   if (!writeEveryByte(stream.get(), bytes.constData(), bytes.size())) {
     throw errno == EPIPE ? noReaderError(path) : errnoError(errno, path);
   }
@@ -156,7 +222,7 @@ void writeIntoStream(const QByteArray& local, const QString& path, const QByteAr
 std::optional<int> standardStreamOf(const struct stat& file) {
   for (const int fd : {STDOUT_FILENO, STDERR_FILENO, STDIN_FILENO}) {
     struct stat stream {};
-    if (::fstat(fd, &stream) == 0 && stream.st_dev == file.st_dev && stream.st_ino == file.st_ino) return fd;
+    if (::fstat(fd, &stream) == 0 && sameFile(stream, file)) return fd;
   }
   return std::nullopt;
 }
@@ -185,7 +251,6 @@ void writeIntoDescriptor(int fd, const QString& path, const QByteArray& bytes) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) throw errno == EBADF ? closedError() : errnoError(errno, path);
   if (S_ISDIR(status.st_mode)) throw notAFileError(status, path);
-  const BrokenPipeHeld held;
   if (!writeEveryByte(fd, bytes.constData(), bytes.size())) {
     throw errno == EPIPE || errno == EBADF ? closedError() : errnoError(errno, path);
   }
@@ -193,93 +258,188 @@ void writeIntoDescriptor(int fd, const QString& path, const QByteArray& bytes) {
 
 bool deniedHere(int error) { return error == EACCES || error == EPERM; }
 
-// Writes a complete new copy beside target and renames it over target. earlier is the existing
-// file's status and file its descriptor, or null and -1 for a new file. Returns false, having changed
-// nothing, when the copy cannot take the existing file's place with its owner, group, mode, access
-// list and extended attributes; throws on any other failure.
-bool replaceWithNewCopy(const QByteArray& target, const struct stat* earlier, int file, const QString& path,
-                        const QByteArray& bytes) {
-  // A new file gets the usual permissions, less the umask; an existing one's are set below.
-  ScratchFile copy(folderOf(target), nameOf(target), "saving", earlier ? 0600 : 0666);
+WyrdlingError takesNoNewFilesError(const QString& path) {
+  return WyrdlingError(ErrorNumber::PathFileAccessError,
+                       QCoreApplication::translate("FileErrors", "%1 (its folder takes no new files)")
+                           .arg(shownPath(path)));
+}
+
+// Makes a file that is missing: a complete new copy in its folder, renamed to its name.
+void saveNewFile(const QByteArray& local, const QString& path, const QByteArray& bytes) {
+  const Descriptor folder(openFolder(folderOf(local)));
+  if (folder.get() < 0) throw errnoError(errno, path);
+  // The usual permissions, less the umask.
+  ScratchFile copy(folder.get(), nameOf(local), "saving", 0666);
   if (copy.fd() < 0) {
-    if (earlier && deniedHere(errno)) return false;
-    // The folder is there, yet a new name in it is "not found": a folder such as /proc, which takes
-    // no new files.
-    struct stat folder {};
-    if (errno == ENOENT && ::stat(folderOf(target).constData(), &folder) == 0 && S_ISDIR(folder.st_mode)) {
-      throw WyrdlingError(ErrorNumber::PathFileAccessError,
-                          QCoreApplication::translate("FileErrors", "%1 (its folder takes no new files)")
-                              .arg(shownPath(path)));
-    }
+    // The folder is there, yet a new name in it is "not found": a folder such as /proc.
+    throw errno == ENOENT ? takesNoNewFilesError(path) : errnoError(errno, path);
+  }
+  if (!writeEveryByte(copy.fd(), bytes.constData(), bytes.size()) || ::fsync(copy.fd()) != 0) {
     throw errnoError(errno, path);
   }
-  if (earlier) {
-    struct stat made {};
-    if (::fstat(copy.fd(), &made) != 0) throw errnoError(errno, path);
-    // The owner first: a change of owner clears the set-user and set-group bits that fchmod sets.
-    if ((made.st_uid != earlier->st_uid || made.st_gid != earlier->st_gid) &&
-        ::fchown(copy.fd(), earlier->st_uid, earlier->st_gid) != 0) {
-      if (deniedHere(errno)) return false;
-      throw errnoError(errno, path);
-    }
-    if (!copyExtendedAttributes(file, copy.fd())) return false;
-    // The mode after the access list: with one, the group's bits are its mask, which this sets again.
-    if (::fchmod(copy.fd(), earlier->st_mode & 07777) != 0) {
-      if (deniedHere(errno)) return false;
-      throw errnoError(errno, path);
-    }
-    if (::fstat(copy.fd(), &made) != 0) throw errnoError(errno, path);
-    if (made.st_mode != earlier->st_mode || made.st_uid != earlier->st_uid || made.st_gid != earlier->st_gid) {
-      return false;
-    }
+  passSaveStep(SaveStep::NewCopyWritten);
+  if (!copy.renameTo(nameOf(local))) throw errnoError(errno, path);
+}
+
+// The folder, open, in which the open file has the name nameOf(guess); -1 when the guess is wrong.
+int folderHolding(int file, const QByteArray& guess) {
+  struct stat opened {};
+  if (::fstat(file, &opened) != 0) return -1;
+  const int folder = openFolder(folderOf(guess));
+  struct stat named {};
+  if (folder >= 0 &&
+      (::fstatat(folder, nameOf(guess).constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(named, opened))) {
+    ::close(folder);
+    return -1;
   }
-  if (!writeEveryByte(copy.fd(), bytes.constData(), bytes.size()) || ::fsync(copy.fd()) != 0) throw errnoError(errno, path);
-  if (::rename(copy.path().constData(), target.constData()) != 0) {
+  return folder;
+}
+
+// Writes a complete new copy beside the file open as `file`, where folder holds it as name, and
+// renames the copy over it. Returns false, having changed nothing, when the copy cannot take the
+// file's place with its owner, group, mode, access list and extended attributes; throws on any other
+// failure.
+bool replaceWithNewCopy(int folder, const QByteArray& name, int file, const struct stat& earlier,
+                        const QString& path, const QByteArray& bytes) {
+  ScratchFile copy(folder, name, "saving", 0600);
+  if (copy.fd() < 0) {
+    if (deniedHere(errno)) return false;
+    throw errno == ENOENT ? takesNoNewFilesError(path) : errnoError(errno, path);
+  }
+  struct stat made {};
+  if (::fstat(copy.fd(), &made) != 0) throw errnoError(errno, path);
+  // The owner first: a change of owner clears the set-user and set-group bits that fchmod sets.
+  if ((made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid) &&
+      ::fchown(copy.fd(), earlier.st_uid, earlier.st_gid) != 0) {
+    if (deniedHere(errno)) return false;
+    throw errnoError(errno, path);
+  }
+  if (!copyExtendedAttributes(file, copy.fd())) return false;
+  // The mode after the access list: with one, the group's bits are its mask, which this sets again.
+  if (::fchmod(copy.fd(), earlier.st_mode & 07777) != 0) {
+    if (deniedHere(errno)) return false;
+    throw errnoError(errno, path);
+  }
+  if (::fstat(copy.fd(), &made) != 0) throw errnoError(errno, path);
+  if (made.st_mode != earlier.st_mode || made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid) {
+    return false;
+  }
+  if (!writeEveryByte(copy.fd(), bytes.constData(), bytes.size()) || ::fsync(copy.fd()) != 0) {
+    throw errnoError(errno, path);
+  }
+  passSaveStep(SaveStep::NewCopyWritten);
+  if (!copy.renameTo(name)) {
     // A folder that lets its users replace only their own files (the sticky bit) refuses here.
-    if (earlier && deniedHere(errno)) return false;
+    if (deniedHere(errno)) return false;
     throw errnoError(errno, path);
   }
-  copy.keep();
   return true;
 }
 
-void rewriteInPlace(int fd, const QByteArray& target, const struct stat& earlier, const QString& path,
-                    const QByteArray& bytes) {
-  std::optional<ScratchFile> spare;
-  for (const QString& folder : spareCopyFolders(pathFromLocalBytes(folderOf(target)))) {
-    spare.emplace(localBytesOfPath(folder), nameOf(target), "earlier", 0600);
-    if (spare->fd() >= 0) break;
+// A file's earlier content, complete and on the disk under the name its user finds it by, until
+// removed.
+class SpareCopy {
+public:
+  SpareCopy(int file, const QString& path) {
+    int failure = ENOENT;
+    for (const SparePlace& place : sparePlaces(canonicalPathOf(path))) {
+      if (!place.besideFile) QDir().mkpath(place.folder);
+      folder_ = openFolder(localBytesOfPath(place.folder));
+      failure = folder_ < 0 ? errno : keepIn(place, file, path);
+      if (failure == 0) return;
+      if (folder_ >= 0) ::close(folder_);
+      folder_ = -1;
+    }
+    throw errnoError(failure, path);
   }
-  if (spare->fd() < 0) throw errnoError(errno, path);
-  // Until this copy is complete and on the disk, nothing of the file is touched.
-  if (!copyContent(fd, spare->fd()) || ::fsync(spare->fd()) != 0) throw errnoError(errno, path);
+  ~SpareCopy() {
+    if (fd_ >= 0) ::close(fd_);
+    if (folder_ >= 0) ::close(folder_);
+  }
+  SpareCopy(const SpareCopy&) = delete;
+  SpareCopy& operator=(const SpareCopy&) = delete;
 
-  if (::lseek(fd, 0, SEEK_SET) == 0 && writeEveryByte(fd, bytes.constData(), bytes.size()) &&
-      ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0) {
+  int fd() const { return fd_; }
+  const QString& shownPath() const { return shownPath_; }
+  void remove() { ::unlinkat(folder_, name_.constData(), 0); }
+
+private:
+  // 0 once the copy is kept in place's folder, else the error that stopped it there; throws when the
+  // copy itself fails.
+  int keepIn(const SparePlace& place, int file, const QString& path) {
+    ScratchFile copy(folder_, localBytesOfPath(place.name), "earlier", 0600);
+    if (copy.fd() < 0) return errno;
+    if (!copyContent(file, copy.fd()) || ::fsync(copy.fd()) != 0) throw errnoError(errno, path);
+    name_ = localBytesOfPath(place.name);
+    // Another user's file of that name, in a folder where only its owner may replace it, says no.
+    if (!copy.renameTo(name_)) return errno;
+    fd_ = copy.release();
+    shownPath_ = QDir::toNativeSeparators(place.path());
+    return 0;
+  }
+
+  int folder_ = -1;
+  int fd_ = -1;
+  QByteArray name_;
+  QString shownPath_;
+};
+
+void rewriteInPlace(int file, const QString& path, const QByteArray& bytes) {
+  SpareCopy spare(file, path);
+  passSaveStep(SaveStep::EarlierContentKept);
+  if (writeOver(file, bytes)) {
+    spare.remove();
     return;
   }
   const WyrdlingError failure = errnoError(errno, path);
   // The earlier content goes back over blocks the file already had, so a full disk does not stop it.
-  if (copyContent(spare->fd(), fd) && ::ftruncate(fd, earlier.st_size) == 0 && ::fsync(fd) == 0) throw failure;
-  spare->keep();
+  struct stat kept {};
+  if (::fstat(spare.fd(), &kept) == 0 && copyContent(spare.fd(), file) && ::ftruncate(file, kept.st_size) == 0 &&
+      ::fsync(file) == 0) {
+    spare.remove();
+    throw failure;
+  }
   throw failure.describedAs(QCoreApplication::translate("FileErrors", "%1; its earlier content is kept in %2")
-                                .arg(failure.description(), shownPath(pathFromLocalBytes(spare->path()))));
+                                .arg(failure.description(), spare.shownPath()));
 }
 
 void saveRegularFile(const QByteArray& local, const QString& path, const QByteArray& bytes) {
-  const QByteArray target = followLinks(local);
-  const Descriptor file(openRetrying(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
-  if (file.get() < 0) {
-    if (errno != ENOENT) throw errnoError(errno, path);
-    replaceWithNewCopy(target, nullptr, -1, path, bytes);
-    return;
+  for (int attempt = 0; attempt < kMostOpenTries; ++attempt) {
+    // Opened as any program opens it: the system refuses a link it must not follow.
+    const Descriptor file(openRetrying(local.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+      if (errno != ENOENT) throw errnoError(errno, path);
+      struct stat link {};
+      if (::lstat(local.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) return saveNewFile(local, path, bytes);
+      // A link to a file yet to be made: the file is made where the link points, as any program
+      // writing through the link would make it, then saved as an existing one.
+      const Descriptor made(openRetrying(local.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+      if (made.get() < 0) throw errnoError(errno, path);
+      continue;
+    }
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0) throw errnoError(errno, path);
+    if (!S_ISREG(opened.st_mode)) throw notAFileError(opened, path);
+    lockForSaving(file.get(), path);
+    // Another save may have replaced the file while this one waited: then it is opened afresh.
+    struct stat named {};
+    if (::stat(local.constData(), &named) != 0 || !sameFile(named, opened)) continue;
+    struct stat earlier {};
+    if (::fstat(file.get(), &earlier) != 0) throw errnoError(errno, path);
+    // A second name would keep the old content if the file were replaced.
+    if (earlier.st_nlink == 1) {
+      const QByteArray target = followLinks(local);
+      const Descriptor folder(folderHolding(file.get(), target));
+      if (folder.get() >= 0 && replaceWithNewCopy(folder.get(), nameOf(target), file.get(), earlier, path, bytes)) {
+        return;
+      }
+    }
+    return rewriteInPlace(file.get(), path, bytes);
   }
-  struct stat earlier {};
-  if (::fstat(file.get(), &earlier) != 0) throw errnoError(errno, path);
-  if (!S_ISREG(earlier.st_mode)) throw notAFileError(earlier, path);
-  // A second name would keep the old content if the file were replaced.
-  if (earlier.st_nlink == 1 && replaceWithNewCopy(target, &earlier, file.get(), path, bytes)) return;
-  rewriteInPlace(file.get(), target, earlier, path, bytes);
+  throw WyrdlingError(ErrorNumber::PathFileAccessError,
+                      QCoreApplication::translate("FileErrors",
+                                                  "%1 (another program is saving it; try again when it is done)")
+                          .arg(shownPath(path)));
 }
 
 }  // namespace
@@ -287,6 +447,7 @@ void saveRegularFile(const QByteArray& local, const QString& path, const QByteAr
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {
   if (bytes.size() > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shownPath(path));
   if (path.isEmpty()) throw WyrdlingError(ErrorNumber::BadFileName);
+  const SignalsHeld held;
   const QByteArray local = localBytesOfPath(path);
   struct stat status {};
   const bool found = ::stat(local.constData(), &status) == 0;
@@ -311,6 +472,29 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     throw errnoError(statError, path);
   }
   saveRegularFile(local, path, bytes);
+}
+
+void writeBackEarlierContent(const QString& path, const QByteArray& bytes) {
+  const SignalsHeld held;
+  const QByteArray local = localBytesOfPath(path);
+  const Descriptor file(openRetrying(local.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+  if (file.get() < 0) {
+    if (errno == ENOENT) return writeFileAtomically(path, bytes);
+    throw errnoError(errno, path);
+  }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) throw errnoError(errno, path);
+  if (!S_ISREG(status.st_mode)) throw notAFileError(status, path);
+  lockForSaving(file.get(), path);
+  if (!writeOver(file.get(), bytes)) throw errnoError(errno, path);
+}
+
+bool isSpareCopyOf(const QString& sparePath, const QString& filePath) {
+  struct stat spare {};
+  if (::lstat(localBytesOfPath(sparePath).constData(), &spare) != 0 || !S_ISREG(spare.st_mode)) return false;
+  if (spare.st_uid == ::geteuid()) return true;
+  struct stat file {};
+  return ::stat(localBytesOfPath(filePath).constData(), &file) == 0 && file.st_uid == spare.st_uid;
 }
 
 }  // namespace wyrdling

@@ -4,6 +4,7 @@
 #include "support/qt_printing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -18,14 +19,14 @@ namespace wyrdling {
 
 namespace {
 
-// Writes the file in a child process whose file size limit stands in for a nearly full disk;
+// Writes the file in a child process whose file size limit stands in for a nearly full disk, as
+// `ulimit -f` sets it: going past it raises a signal that would end the program;
 // returns how the write ended: 0 for a failure with the disk-full number, 1 for a claimed success,
 // 2 for another number.
 int writeUnderFileSizeLimit(const NameFile& file, const QString& target, rlim_t limit) {
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlimit fileSize{limit, limit};
     setrlimit(RLIMIT_FSIZE, &fileSize);
     int outcome = 0;
@@ -48,15 +49,21 @@ TEST(SaveFailure, ASaveThatCannotWriteEveryByteFailsAsDiskFullLeavingTheEarlierF
     const char* name;
     int entries;
     rlim_t limit;
+    bool secondName;  // a second hard link: the file is rewritten in place
   };
   // A few KB stays in the write buffer until the final flush; 20,000 entries cross it many times.
-  const Case cases[] = {{"a few KB", 300, 1024}, {"past the write buffer", 20000, 4096}};
+  const Case cases[] = {{"a few KB", 300, 1024, false},
+                        {"past the write buffer", 20000, 4096, false},
+                        {"in place, past the write buffer", 20000, 4096, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
     const QString target = folder.path() + "/names.nam";
     const QByteArray earlier = "\"earlier\"\r\n\"[first]\"\r\n\"[middle]\"\r\n\"[last]\"\r\n\"[stop]\"\r\n";
     writeBytes(target, earlier);
+    if (c.secondName) {
+      ASSERT_EQ(::link(QFile::encodeName(target), QFile::encodeName(folder.path() + "/link.nam")), 0);
+    }
 
     NameFile file;
     QStringList entries;
@@ -66,7 +73,8 @@ TEST(SaveFailure, ASaveThatCannotWriteEveryByteFailsAsDiskFullLeavingTheEarlierF
     EXPECT_EQ(writeUnderFileSizeLimit(file, target, c.limit), 0)
         << "1: the save claimed success; 2: it failed with another number";
     EXPECT_EQ(fileBytes(target), earlier);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"names.nam"})
+    const QStringList left = c.secondName ? QStringList{"link.nam", "names.nam"} : QStringList{"names.nam"};
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left)
         << "no temporary file is left";
   }
 }
