@@ -75,6 +75,14 @@
         <source>%1 leads into a loop of symbolic links</source>
         <translation>%1 führt in eine Schleife symbolischer Verknüpfungen</translation>
     </message>
+    <message>
+        <source>%1 (another program is saving it; try again when it is done)</source>
+        <translation>%1 (ein anderes Programm speichert sie gerade; versuchen Sie es erneut, wenn es fertig ist)</translation>
+    </message>
+    <message>
+        <source>%1 (no earlier content of it is kept)</source>
+        <translation>%1 (von ihr ist kein früherer Inhalt aufbewahrt)</translation>
+    </message>
 </context>
 <context>
     <name>InformationTexts</name>
@@ -419,6 +427,14 @@ Rückgabewert:
         <source>--filter takes %1 or %2.</source>
         <translation>--filter nimmt %1 oder %2.</translation>
     </message>
+    <message>
+        <source>Put back the earlier content of FILE.nam that a save which did not finish kept in a spare copy (&quot;NAME (earlier).nam&quot;), then remove the copy.</source>
+        <translation>Den früheren Inhalt von FILE.nam zurückholen, den ein nicht beendetes Speichern in einer Ersatzkopie (&quot;NAME (earlier).nam&quot;) aufbewahrt hat, und die Kopie dann entfernen.</translation>
+    </message>
+    <message>
+        <source>--restore takes no other name file.</source>
+        <translation>--restore nimmt keine weitere Namensdatei.</translation>
+    </message>
 </context>
 <context>
     <name>NamesStatistics</name>
@@ -749,6 +765,14 @@ Dieses Programm dient ausschließlich der Unterhaltung. Sollte beim Ausführen o
         <source>Header</source>
         <translation>Kopftext</translation>
     </message>
+    <message>
+        <source>A save of %1 did not finish; its earlier content is kept in %2. To put it back, run: wyrdling-names --restore %3</source>
+        <translation>Das Speichern von %1 wurde nicht beendet; ihr früherer Inhalt ist in %2 aufbewahrt. Um ihn zurückzuholen, führen Sie aus: wyrdling-names --restore %3</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is back.</source>
+        <translation>Der frühere Inhalt von %1 ist zurückgeholt.</translation>
+    </message>
 </context>
 <context>
     <name>wyrdling::NameSession</name>
@@ -805,6 +829,20 @@ Um Ihre Änderungen zu behalten, wählen Sie „Speichern unter“ und einen Ord
     <message>
         <source>%1 was opened read-only; use Save As and choose a folder you can write</source>
         <translation>%1 wurde schreibgeschützt geöffnet; wählen Sie „Speichern unter“ und einen Ordner, in den Sie schreiben dürfen</translation>
+    </message>
+    <message>
+        <source>A save of %1 did not finish, so the file may be damaged. Its earlier content is kept in %2.</source>
+        <translation>Das Speichern von %1 wurde nicht beendet, die Datei kann daher beschädigt sein. Ihr früherer Inhalt ist in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 could not be put back:
+%2
+
+It is still kept in %3.</source>
+        <translation>Der frühere Inhalt von %1 konnte nicht zurückgeholt werden:
+%2
+
+Er ist weiterhin in %3 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +987,14 @@ Löschen Sie einen Eintrag, bevor Sie einen weiteren hinzufügen.</translation>
     <message>
         <source>&amp;Register</source>
         <translation>&amp;Registrieren</translation>
+    </message>
+    <message>
+        <source>A save of %1 did not finish, so the file may be damaged. Its earlier content is kept in %2.
+
+Put the earlier content back?</source>
+        <translation>Das Speichern von %1 wurde nicht beendet, die Datei kann daher beschädigt sein. Ihr früherer Inhalt ist in %2 aufbewahrt.
+
+Den früheren Inhalt zurückholen?</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,14 @@
         <source>%1 leads into a loop of symbolic links</source>
         <translation>%1 mène à une boucle de liens symboliques</translation>
     </message>
+    <message>
+        <source>%1 (another program is saving it; try again when it is done)</source>
+        <translation>%1 (un autre programme l'enregistre ; réessayez quand il aura terminé)</translation>
+    </message>
+    <message>
+        <source>%1 (no earlier content of it is kept)</source>
+        <translation>%1 (aucun contenu antérieur n'en est conservé)</translation>
+    </message>
 </context>
 <context>
     <name>InformationTexts</name>
@@ -422,6 +430,14 @@ Code de sortie :
         <source>--filter takes %1 or %2.</source>
         <translation>--filter prend %1 ou %2.</translation>
     </message>
+    <message>
+        <source>Put back the earlier content of FILE.nam that a save which did not finish kept in a spare copy (&quot;NAME (earlier).nam&quot;), then remove the copy.</source>
+        <translation>Remettre le contenu antérieur de FILE.nam qu'un enregistrement inachevé a conservé dans une copie de secours (&quot;NAME (earlier).nam&quot;), puis supprimer la copie.</translation>
+    </message>
+    <message>
+        <source>--restore takes no other name file.</source>
+        <translation>--restore ne prend pas d'autre fichier de noms.</translation>
+    </message>
 </context>
 <context>
     <name>NamesStatistics</name>
@@ -752,6 +768,14 @@ Ce programme est destiné uniquement au divertissement. Si un dommage corporel o
         <source>Header</source>
         <translation>En-tête</translation>
     </message>
+    <message>
+        <source>A save of %1 did not finish; its earlier content is kept in %2. To put it back, run: wyrdling-names --restore %3</source>
+        <translation>L'enregistrement de %1 ne s'est pas terminé ; son contenu antérieur est conservé dans %2. Pour le remettre, lancez : wyrdling-names --restore %3</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is back.</source>
+        <translation>Le contenu antérieur de %1 est remis.</translation>
+    </message>
 </context>
 <context>
     <name>wyrdling::NameSession</name>
@@ -808,6 +832,20 @@ Pour garder vos modifications, utilisez Enregistrer sous et choisissez un dossie
     <message>
         <source>%1 was opened read-only; use Save As and choose a folder you can write</source>
         <translation>%1 a été ouvert en lecture seule ; utilisez Enregistrer sous et choisissez un dossier où vous pouvez écrire</translation>
+    </message>
+    <message>
+        <source>A save of %1 did not finish, so the file may be damaged. Its earlier content is kept in %2.</source>
+        <translation>L'enregistrement de %1 ne s'est pas terminé, le fichier est donc peut-être endommagé. Son contenu antérieur est conservé dans %2.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 could not be put back:
+%2
+
+It is still kept in %3.</source>
+        <translation>Le contenu antérieur de %1 n'a pas pu être remis :
+%2
+
+Il reste conservé dans %3.</translation>
     </message>
 </context>
 <context>
@@ -952,6 +990,14 @@ Supprimez une entrée avant d&apos;en ajouter une autre.</translation>
     <message>
         <source>&amp;Register</source>
         <translation>&amp;Enregistrement</translation>
+    </message>
+    <message>
+        <source>A save of %1 did not finish, so the file may be damaged. Its earlier content is kept in %2.
+
+Put the earlier content back?</source>
+        <translation>L'enregistrement de %1 ne s'est pas terminé, le fichier est donc peut-être endommagé. Son contenu antérieur est conservé dans %2.
+
+Remettre le contenu antérieur ?</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "cli/name_sets.h"
 #include "cli/names_options.h"
 #include "cli/names_statistics.h"
+#include "programs/standard_output.h"
 #include "wyrdling/file_access.h"
 #include "wyrdling/text_encoding.h"
 #include "wyrdling/error.h"
@@ -70,6 +71,34 @@ int printNames(const NamesRequest& request, const NameParts& parts, std::FILE* o
   return kExitFewerNames;
 }
 
+// The path as a command line takes it: in double quotes when it holds more than letters, digits and
+// the marks of a path.
+QString shellWord(const QString& path) {
+  for (const QChar c : path) {
+    if (!c.isLetterOrNumber() && !QStringLiteral("._-/\\:").contains(c)) return QLatin1Char('"') + path + QLatin1Char('"');
+  }
+  return path;
+}
+
+// A save of the file that was stopped part-way may have left it damaged: the user hears where its
+// earlier content is and how to have it back.
+void tellOfUnfinishedSave(const QString& path, std::FILE* err) {
+  if (const std::optional<QString> spare = unfinishedSaveCopy(path)) {
+    tell(err, QCoreApplication::translate("wyrdling-names",
+                                          "A save of %1 did not finish; its earlier content is kept in %2. To put "
+                                          "it back, run: wyrdling-names --restore %3")
+                  .arg(path, *spare, shellWord(path)));
+  }
+}
+
+int restoreEarlierContent(const QString& path, std::FILE* out) {
+  restoreUnfinishedSave(path);
+  writeWhole(out, (QCoreApplication::translate("wyrdling-names", "The earlier content of %1 is back.").arg(path) +
+                   QLatin1Char('\n'))
+                      .toUtf8());
+  return kExitSuccess;
+}
+
 }  // namespace
 
 bool findsNameSets(const NamesRequest& request) {
@@ -77,6 +106,7 @@ bool findsNameSets(const NamesRequest& request) {
     case NamesMode::ListSets:
       return true;
     case NamesMode::Learn:
+    case NamesMode::Restore:
       return false;
     case NamesMode::Names:
     case NamesMode::Statistics:
@@ -91,6 +121,8 @@ int runNamesCommand(const NamesRequest& request, std::FILE* out, std::FILE* err)
     if (request.mode == NamesMode::ListSets) return runListCommand(nameSetFolders(), out);
     // The plain reader, without the window's record of the last file: a script leaves no trace.
     const QString path = nameFileArgument(request.path);
+    if (request.mode == NamesMode::Restore) return restoreEarlierContent(path, out);
+    if (path != QStringLiteral("-")) tellOfUnfinishedSave(path, err);
     const NameFile file = readNameFileText(decodeTextFile(readWholeInput(path)));
     std::optional<LearnedStyle> style = LearnedStyle::of(file);
     if (style && style->damaged()) {

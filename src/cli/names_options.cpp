@@ -126,14 +126,19 @@ NamesCommandLine::NamesCommandLine()
       list_(QStringLiteral("list"),
             tr("List the sets FILE.nam may name instead of a path: your own name files first, then "
                "the samples that came with the program, each with its lists' entry counts and the "
-               "first line of its header.")) {
+               "first line of its header.")),
+      restore_(QStringLiteral("restore"),
+               tr("Put back the earlier content of FILE.nam that a save which did not finish kept "
+                  "in a spare copy (\"NAME (earlier).nam\"), then remove the copy."),
+               QStringLiteral("FILE.nam")) {
   parser_.setApplicationDescription(description());
   parser_.addPositionalArgument(
       QStringLiteral("FILE.nam"),
       tr("The name file to read: a path, a set's name such as elves (see --list), or - for standard "
          "input."));
   for (const QCommandLineOption* option : {&help_, &version_, &count_, &filter_, &min_, &max_, &seed_, &unique_,
-                                           &first_, &middle_, &last_, &statistics_, &keepCase_, &learn_, &output_, &list_}) {
+                                           &first_, &middle_, &last_, &statistics_, &keepCase_, &learn_, &output_, &list_,
+                                           &restore_}) {
     parser_.addOption(*option);
   }
 }
@@ -165,6 +170,12 @@ ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   if (parser_.isSet(list_)) {
     if (!files.isEmpty()) return refusal(tr("--list takes no name file."));
     request.mode = NamesMode::ListSets;
+    return parsed;
+  }
+  if (parser_.isSet(restore_)) {
+    if (!files.isEmpty()) return refusal(tr("--restore takes no other name file."));
+    request.mode = NamesMode::Restore;
+    request.path = parser_.value(restore_);
     return parsed;
   }
   if (files.size() != 1) return refusal(tr("Give exactly one name file."));

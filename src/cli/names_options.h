@@ -31,6 +31,7 @@ enum class NamesMode {
   Statistics,  // --stats: the chances of the pick rule instead of names
   Learn,       // --learn: a name file learned from example names
   ListSets,    // --list: the sets a name may name
+  Restore,     // --restore: a name file's earlier content, kept by a save that did not finish, put back
 };
 
 struct NamesRequest {
@@ -81,6 +82,7 @@ private:
   QCommandLineOption learn_;
   QCommandLineOption output_;
   QCommandLineOption list_;
+  QCommandLineOption restore_;
 };
 
 }  // namespace wyrdling

@@ -8,6 +8,7 @@
 #include "session/last_file_record.h"
 #include "session/record_paths.h"
 #include "wyrdling/error.h"
+#include "wyrdling/file_access.h"
 #include "wyrdling/name_file.h"
 #include "wyrdling/names.h"
 
@@ -89,6 +90,7 @@ void NameSession::LoadNameFile(const QString& record) {
       // A relative record loses as many characters as the Rules folder's prefix has, whatever it names,
       // so a file in the Rules folder is captioned by its bare name.
       captionFor(isAbsoluteRecord(record) ? QDir::toNativeSeparators(path) : record.mid(rulesRecordPrefix().size()));
+  offerUnfinishedSave(path);
   NameFile file;
   try {
     file = readNameFile(path);
@@ -104,6 +106,23 @@ void NameSession::LoadNameFile(const QString& record) {
   document_.replace(std::move(file));
   loadedFileToCheck_ = QDir::toNativeSeparators(path);
   recordLastFile(record);
+}
+
+void NameSession::offerUnfinishedSave(const QString& path) {
+  const std::optional<QString> spare = unfinishedSaveCopy(path);
+  if (!spare) return;
+  const QString shown = QDir::toNativeSeparators(path);
+  if (!askRestore_ || !askRestore_(shown, *spare)) {
+    notices_ << tr("A save of %1 did not finish, so the file may be damaged. Its earlier content is kept in %2.")
+                    .arg(shown, *spare);
+    return;
+  }
+  try {
+    restoreUnfinishedSave(path);
+  } catch (const WyrdlingError& error) {
+    notices_ << tr("The earlier content of %1 could not be put back:\n%2\n\nIt is still kept in %3.")
+                    .arg(shown, error.description(), *spare);
+  }
 }
 
 void NameSession::SaveNameFile(const QString& fullPath) {

@@ -53,6 +53,11 @@ public:
   // Writes the document to fullPath and records it. Throws WyrdlingError.
   void SaveNameFile(const QString& fullPath);
 
+  // Asks whether to put back the earlier content of file (shown) that a save which did not finish
+  // kept in spare; true for yes. Asked as the file is opened; without it, the user is told instead.
+  using RestoreQuestion = std::function<bool(const QString& file, const QString& spare)>;
+  void setRestoreQuestion(RestoreQuestion ask) { askRestore_ = std::move(ask); }
+
   // The sample name files shipped with the program. Start-up falls back on their sample, read-only,
   // when the work folder has none and cannot be written.
   void setBundledRules(const QString& folder) { bundledRules_ = folder; }
@@ -86,6 +91,9 @@ private:
   QString shownName(const QString& fullPath) const;
   void emptyDocument();
   void recordLastFile(const QString& record);
+  // Before a file is read: a save of it that did not finish is told, and its earlier content put
+  // back when the user wants it.
+  void offerUnfinishedSave(const QString& path);
   // A sample, or an empty document when none will load; true when one loaded.
   bool loadSampleOrEmpty();
   // The shipped sample, when the work folder cannot be written; true when it loaded.
@@ -106,6 +114,7 @@ private:
   // The file just loaded, whose style is told of when damaged as the next batch reads it.
   QString loadedFileToCheck_;
   QStringList notices_;
+  RestoreQuestion askRestore_;
   bool recordFailureTold_ = false;
 };
 

@@ -51,7 +51,12 @@ frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& workFolder, QWidge
   createMenus();
   showSession();
   CommonDialog1.InitDir = session_.rulesPath();
-
+  session_.setRestoreQuestion([this](const QString& file, const QString& spare) {
+    return dialogs_.askYesNo(this, program_info::kTitle,
+                             tr("A save of %1 did not finish, so the file may be damaged. Its earlier content "
+                                "is kept in %2.\n\nPut the earlier content back?")
+                                 .arg(file, spare));
+  });
 }
 
 frmWyrdling::~frmWyrdling() = default;

@@ -4,6 +4,7 @@
 
 #include "support/qt_printing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -167,5 +168,32 @@ TEST(NamesInput, AnOutputNameThatIsNotUtf8KeepsItsBytes) {
   ::unlink(oddName.constData());  // a name Qt cannot spell, so the folder's own cleanup would miss it
 }
 #endif
+
+// A save that did not finish left the file cut short and its earlier content beside it: reading the
+// file says where that content is and how to put it back, and --restore does.
+TEST(NamesInput, AFileWhoseSaveDidNotFinishIsToldAndRestoreBringsBackItsEarlierContent) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath("my names.nam");
+  const QString spare = folder.filePath("my names (earlier).nam");
+  writeBytes(file, "\"h\"\r\n\"[first]\"\r\n\"Ka");
+  writeBytes(spare, kNameFile);
+
+  const ProgramRun damaged = runNames({file, "-n", "1"}, {});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_TRUE(damaged.err.contains(QDir::toNativeSeparators(spare))) << damaged.err.toStdString();
+  EXPECT_TRUE(damaged.err.contains("wyrdling-names --restore \"" + file + "\"")) << damaged.err.toStdString();
+
+  const ProgramRun restored = runNames({"--restore", file}, {});
+  EXPECT_EQ(restored.status, 0) << restored.err.toStdString();
+  EXPECT_EQ(fileBytes(file), kNameFile);
+  EXPECT_FALSE(QFile::exists(spare));
+  const ProgramRun again = runNames({file, "-n", "1"}, {});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_TRUE(again.err.isEmpty()) << again.err.toStdString();
+
+  // Nothing left to put back is an error, and changes nothing.
+  EXPECT_EQ(runNames({"--restore", file}, {}).status, 1);
+  EXPECT_EQ(fileBytes(file), kNameFile);
+}
 
 }  // namespace wyrdling

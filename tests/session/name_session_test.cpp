@@ -4,6 +4,7 @@
 #include "support/qt_printing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -472,6 +473,37 @@ TEST_F(NameSessionTest, ADamagedLearnedStyleIsToldOnceForEachOpen) {
   writeBytes(rules("Plain.nam"), kSmallFile);
   session.open([&] { return rules("Plain.nam"); });
   EXPECT_EQ(session.takeNotices(), QStringList());
+}
+
+// A save killed part-way left the file cut short and its earlier content in a spare copy: the next
+// start-up asks, and puts the earlier content back only when the user wants it.
+TEST_F(NameSessionTest, StartUpOffersToPutBackTheEarlierContentOfASaveThatDidNotFinish) {
+  for (const bool putBack : {true, false}) {
+    SCOPED_TRACE(putBack ? "put back" : "left as it is");
+    session.saveAs(chosen(far("Far.nam")));
+    writeBytes(far("Far.nam"), kCutFile);
+    writeBytes(far("Far (earlier).nam"), kSmallFile);
+
+    NameSession restarted(QDir::toNativeSeparators(work.path()));
+    QStringList asked;
+    restarted.setRestoreQuestion([&](const QString& file, const QString& spare) {
+      asked << file << spare;
+      return putBack;
+    });
+    restarted.Form_Load();
+    EXPECT_EQ(asked, QStringList({far("Far.nam"), far("Far (earlier).nam")}));
+    if (putBack) {
+      EXPECT_EQ(fileBytes(far("Far.nam")), kSmallFile);
+      EXPECT_FALSE(QFile::exists(far("Far (earlier).nam")));
+      EXPECT_EQ(restarted.document().list(NamePart::First).entries(), QStringList{"Ka"});
+      EXPECT_TRUE(restarted.takeNotices().isEmpty());
+    } else {
+      EXPECT_EQ(fileBytes(far("Far.nam")), kCutFile);
+      EXPECT_EQ(fileBytes(far("Far (earlier).nam")), kSmallFile) << "the only copy of the earlier content is gone";
+      EXPECT_TRUE(restarted.takeNotices().join('\n').contains(far("Far (earlier).nam")));
+      QFile::remove(far("Far (earlier).nam"));
+    }
+  }
 }
 
 }  // namespace wyrdling

@@ -17,13 +17,17 @@
 #include <optional>
 
 #include "errors/file_limits.h"
-#include "files/spare_copy_folders.h"
+#include "files/save_steps.h"
+#include "files/spare_copies.h"
 
 namespace wyrdling {
 
 namespace {
 
 constexpr int kMostNameTries = 100;
+// How long a save waits for another program's save of the same file, in steps of kOpenPollMs.
+constexpr int kOpenWaitMs = 10'000;
+constexpr int kOpenPollMs = 20;
 
 bool writeAll(HANDLE handle, const QByteArray& bytes) {
   qsizetype written = 0;
@@ -153,6 +157,7 @@ bool replaceWithNewCopy(const QString& target, const FileSecurity* earlier, DWOR
   // A new file takes what its folder hands down, not what the earlier file was given.
   if (existing && !FileSecurity(copy.handle()).sameAs(*earlier)) return false;
   if (!writeAll(copy.handle(), bytes) || !FlushFileBuffers(copy.handle()) || !copy.close()) throw lastError(path);
+  passSaveStep(SaveStep::NewCopyWritten);
   if (!MoveFileExW(widePath(copy.path()).c_str(), widePath(target).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     // A file that may be written but not deleted is refused here.
@@ -184,30 +189,75 @@ bool copyContent(HANDLE from, HANDLE to) {
   }
 }
 
-// Writes the new content over the file itself, which keeps every name, its owner and its
-// permissions. The earlier content is first copied aside and flushed, and is put back if the write
-// fails.
-void rewriteInPlace(HANDLE file, const QString& target, const QString& path, const QByteArray& bytes) {
-  std::optional<ScratchFile> spare;
-  for (const QString& folder : spareCopyFolders(QFileInfo(target).absolutePath())) {
-    spare.emplace(folder, QFileInfo(target).fileName(), QStringLiteral("earlier"), FILE_ATTRIBUTE_NORMAL);
-    if (spare->handle() != INVALID_HANDLE_VALUE) break;
+// Opens an existing file for a save. The share mode lets others read it but not write it while the
+// save runs, so a second save waits here, a bounded time, for the first to end.
+HANDLE openForSaving(const QString& target, const QString& path) {
+  for (int waited = 0;; waited += kOpenPollMs) {
+    const HANDLE opened = CreateFileW(widePath(target).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    if (opened != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) return opened;
+    if (waited >= kOpenWaitMs) {
+      throw WyrdlingError(ErrorNumber::PathFileAccessError,
+                          QCoreApplication::translate("FileErrors",
+                                                      "%1 (another program is saving it; try again when it is done)")
+                              .arg(shownPath(path)));
+    }
+    Sleep(kOpenPollMs);
   }
-  if (spare->handle() == INVALID_HANDLE_VALUE) throw lastError(path);
-  LARGE_INTEGER earlierSize{};
-  if (!GetFileSizeEx(file, &earlierSize) || !copyContent(file, spare->handle()) || !FlushFileBuffers(spare->handle())) {
-    throw lastError(path);
-  }
+}
 
-  if (moveTo(file, 0) && writeAll(file, bytes) && SetEndOfFile(file) && FlushFileBuffers(file)) return;
+// Writes bytes as the file's whole content, over what it holds, and flushes it.
+bool writeOver(HANDLE file, const QByteArray& bytes) {
+  if (!moveTo(file, 0) || !writeAll(file, bytes)) return false;
+  passSaveStep(SaveStep::NewContentWritten);
+  return SetEndOfFile(file) && FlushFileBuffers(file);
+}
+
+// The earlier content, complete and flushed under the name its user finds it by; its path.
+QString keepSpareCopy(HANDLE file, const QString& target, const QString& path) {
+  DWORD failure = ERROR_PATH_NOT_FOUND;
+  for (const SparePlace& place : sparePlaces(canonicalPathOf(target))) {
+    if (!place.besideFile) QDir().mkpath(place.folder);
+    ScratchFile copy(place.folder, place.name, QStringLiteral("earlier"), FILE_ATTRIBUTE_NORMAL);
+    if (copy.handle() == INVALID_HANDLE_VALUE) {
+      failure = GetLastError();
+      continue;
+    }
+    if (!copyContent(file, copy.handle()) || !FlushFileBuffers(copy.handle()) || !copy.close()) throw lastError(path);
+    if (!MoveFileExW(widePath(copy.path()).c_str(), widePath(place.path()).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      failure = GetLastError();
+      continue;
+    }
+    copy.keep();
+    return QDir::toNativeSeparators(place.path());
+  }
+  throw systemError(failure, path);
+}
+
+// Writes the new content over the file itself, which keeps every name, its owner and its
+// permissions. The earlier content is first kept in a spare copy, which is put back if the write
+// fails and is found by the next start if the program is killed meanwhile.
+void rewriteInPlace(HANDLE file, const QString& target, const QString& path, const QByteArray& bytes) {
+  const QString sparePath = keepSpareCopy(file, target, path);
+  passSaveStep(SaveStep::EarlierContentKept);
+  if (writeOver(file, bytes)) {
+    DeleteFileW(widePath(sparePath).c_str());
+    return;
+  }
   const WyrdlingError failure = lastError(path);
   // The earlier content goes back over room the file already had, so a full disk does not stop it.
-  if (copyContent(spare->handle(), file) && truncateAt(file, earlierSize.QuadPart) && FlushFileBuffers(file)) {
+  Handle spare(CreateFileW(widePath(sparePath).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                           nullptr));
+  LARGE_INTEGER earlierSize{};
+  if (spare.get() != INVALID_HANDLE_VALUE && GetFileSizeEx(spare.get(), &earlierSize) &&
+      copyContent(spare.get(), file) && truncateAt(file, earlierSize.QuadPart) && FlushFileBuffers(file)) {
+    spare.close();
+    DeleteFileW(widePath(sparePath).c_str());
     throw failure;
   }
-  spare->keep();
   throw failure.describedAs(QCoreApplication::translate("FileErrors", "%1; its earlier content is kept in %2")
-                                .arg(failure.description(), shownPath(spare->path())));
+                                .arg(failure.description(), sparePath));
 }
 
 }  // namespace
@@ -230,10 +280,8 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
 
   // Opened for writing first, so that a file another program holds, or this user may not write, is
   // refused before anything is made beside it.
-  const HANDLE opened = CreateFileW(widePath(targetPath).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                    nullptr, OPEN_EXISTING, 0, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) throw lastError(path);
-  Handle file(opened);
+  Handle file(openForSaving(targetPath, path));
+  if (file.get() == INVALID_HANDLE_VALUE) throw lastError(path);
   BY_HANDLE_FILE_INFORMATION earlier{};
   if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &earlier)) {
     throw notAFileError(path, false);
@@ -245,13 +293,25 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     if (replaceWithNewCopy(targetPath, &security, kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept, path, bytes)) return;
-    const HANDLE reopened = CreateFileW(widePath(targetPath).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                        nullptr, OPEN_EXISTING, 0, nullptr);
-    if (reopened == INVALID_HANDLE_VALUE) throw lastError(path);
-    Handle again(reopened);
+    Handle again(openForSaving(targetPath, path));
+    if (again.get() == INVALID_HANDLE_VALUE) throw lastError(path);
     return rewriteInPlace(again.get(), targetPath, path, bytes);
   }
   rewriteInPlace(file.get(), targetPath, path, bytes);
+}
+
+void writeBackEarlierContent(const QString& path, const QByteArray& bytes) {
+  if (GetFileAttributesW(widePath(path).c_str()) == INVALID_FILE_ATTRIBUTES) return writeFileAtomically(path, bytes);
+  Handle file(openForSaving(path, path));
+  if (file.get() == INVALID_HANDLE_VALUE) throw lastError(path);
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) throw notAFileError(path, false);
+  if (!writeOver(file.get(), bytes)) throw lastError(path);
+}
+
+bool isSpareCopyOf(const QString& sparePath, const QString&) {
+  const DWORD attributes = GetFileAttributesW(widePath(sparePath).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
 }  // namespace wyrdling
