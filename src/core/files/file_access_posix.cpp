@@ -1,13 +1,13 @@
 // Reading files on POSIX systems: open(2) without blocking, fstat, and reads under the size bound.
 #include "wyrdling/file_access.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "errors/file_limits.h"
+#include "files/bounded_read.h"
 #include "files/local_path.h"
 #include "files/posix_files.h"
 #include "wyrdling/error.h"
@@ -29,27 +29,15 @@ struct stat statusOf(int fd, const QString& path) {
   return status;
 }
 
-// Reads to the end, never holding more than the bound: a file that grows, a pipe or a device that
-// never ends fails as too large instead of filling memory.
 QByteArray readToEnd(int fd, qint64 expectedSize, const QString& path) {
-  QByteArray bytes;
-  bytes.resize(qsizetype(std::min<qint64>(expectedSize, kMaxTextFileBytes)) + 1);
-  qsizetype filled = 0;
-  for (;;) {
-    if (filled == bytes.size()) {
-      if (filled > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shownPath(path));
-      bytes.resize(std::min<qsizetype>(std::max<qsizetype>(filled * 2, 64 * 1024), kMaxTextFileBytes + 1));
-    }
-    const ssize_t got = ::read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
-    if (got == 0) break;
-    if (got < 0) {
+  return readBounded(expectedSize, shownPath(path), [fd, &path](char* buffer, qsizetype room) -> qsizetype {
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, std::size_t(room));
+      if (got >= 0) return got;
       if (errno == EINTR) continue;
       throw WyrdlingError(errno == ENOMEM ? ErrorNumber::OutOfMemory : ErrorNumber::DeviceIoError, shownPath(path));
     }
-    filled += got;
-  }
-  bytes.truncate(filled);
-  return bytes;
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "errors/file_limits.h"
+#include "files/bounded_read.h"
 #include "files/windows_files.h"
 
 namespace wyrdling {
@@ -41,30 +42,17 @@ qint64 regularFileSize(HANDLE handle, const QString& path) {
   return (static_cast<qint64>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
 }
 
-// Reads to the end, never holding more than the bound. A pipe whose writer has gone has ended.
+// A pipe whose writer has gone has ended.
 QByteArray readToEnd(HANDLE handle, qint64 expectedSize, const QString& path) {
-  QByteArray bytes;
-  bytes.resize(qsizetype(std::min<qint64>(expectedSize, kMaxTextFileBytes)) + 1);
-  qsizetype filled = 0;
-  for (;;) {
-    if (filled == bytes.size()) {
-      if (filled > kMaxTextFileBytes) throw WyrdlingError(ErrorNumber::FileTooLarge, shownPath(path));
-      bytes.resize(std::min<qsizetype>(std::max<qsizetype>(filled * 2, 64 * 1024), kMaxTextFileBytes + 1));
-    }
+  return readBounded(expectedSize, shownPath(path), [handle, &path](char* buffer, qsizetype room) -> qsizetype {
     DWORD got = 0;
-    const DWORD wanted = static_cast<DWORD>(std::min<qsizetype>(bytes.size() - filled, 1 << 30));
-    if (!ReadFile(handle, bytes.data() + filled, wanted, &got, nullptr)) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) break;
-      throw WyrdlingError(error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY ? ErrorNumber::OutOfMemory
-                                                                                          : ErrorNumber::DeviceIoError,
-                          shownPath(path));
-    }
-    if (got == 0) break;
-    filled += got;
-  }
-  bytes.truncate(filled);
-  return bytes;
+    if (ReadFile(handle, buffer, static_cast<DWORD>(std::min<qsizetype>(room, 1 << 30)), &got, nullptr)) return got;
+    const DWORD error = GetLastError();
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return 0;
+    throw WyrdlingError(error == ERROR_NOT_ENOUGH_MEMORY || error == ERROR_OUTOFMEMORY ? ErrorNumber::OutOfMemory
+                                                                                        : ErrorNumber::DeviceIoError,
+                        shownPath(path));
+  });
 }
 
 }  // namespace
