@@ -23,6 +23,7 @@
 
 #include "errors/file_limits.h"
 #include "files/extended_attributes.h"
+#include "files/in_place_rewrite.h"
 #include "files/local_path.h"
 #include "files/posix_files.h"
 #include "files/save_steps.h"
@@ -93,7 +94,7 @@ bool copyContent(int from, int to) {
 // Writes bytes as the file's whole content, over what it holds: its end is cut only once every byte
 // is written, so the file never grows by anything but the new content. false, with errno set, on
 // a failure.
-bool writeOver(int fd, const QByteArray& bytes) {
+bool writeAsWholeContent(int fd, const QByteArray& bytes) {
   if (::lseek(fd, 0, SEEK_SET) != 0) return false;
   for (qint64 done = 0; done < bytes.size();) {
     const qint64 part = std::min(kWritePart, bytes.size() - done);
@@ -384,24 +385,27 @@ private:
   QString shownPath_;
 };
 
-void rewriteInPlace(int file, const QString& path, const QByteArray& bytes) {
-  SpareCopy spare(file, path);
-  passSaveStep(SaveStep::EarlierContentKept);
-  if (writeOver(file, bytes)) {
-    spare.remove();
-    return;
+// The file open as `file` rewritten in place, its earlier content kept in a spare copy meanwhile.
+class RewriteOfOpenFile final : public InPlaceRewrite {
+public:
+  RewriteOfOpenFile(int file, const QString& path) : file_(file), path_(path), spare_(file, path) {}
+
+protected:
+  bool writeContent(const QByteArray& bytes) override { return writeAsWholeContent(file_, bytes); }
+  bool putBackEarlierContent() override {
+    struct stat kept {};
+    return ::fstat(spare_.fd(), &kept) == 0 && copyContent(spare_.fd(), file_) && ::ftruncate(file_, kept.st_size) == 0 &&
+           ::fsync(file_) == 0;
   }
-  const WyrdlingError failure = errnoError(errno, path);
-  // The earlier content goes back over blocks the file already had, so a full disk does not stop it.
-  struct stat kept {};
-  if (::fstat(spare.fd(), &kept) == 0 && copyContent(spare.fd(), file) && ::ftruncate(file, kept.st_size) == 0 &&
-      ::fsync(file) == 0) {
-    spare.remove();
-    throw failure;
-  }
-  throw failure.describedAs(QCoreApplication::translate("FileErrors", "%1; its earlier content is kept in %2")
-                                .arg(failure.description(), spare.shownPath()));
-}
+  void removeSpareCopy() override { spare_.remove(); }
+  WyrdlingError lastFailure() const override { return errnoError(errno, path_); }
+  QString spareCopyShownPath() const override { return spare_.shownPath(); }
+
+private:
+  int file_;
+  QString path_;
+  SpareCopy spare_;
+};
 
 void saveRegularFile(const QByteArray& local, const QString& path, const QByteArray& bytes) {
   for (int attempt = 0; attempt < kMostOpenTries; ++attempt) {
@@ -434,7 +438,7 @@ void saveRegularFile(const QByteArray& local, const QString& path, const QByteAr
         return;
       }
     }
-    return rewriteInPlace(file.get(), path, bytes);
+    return RewriteOfOpenFile(file.get(), path).writeOver(bytes);
   }
   throw WyrdlingError(ErrorNumber::PathFileAccessError,
                       QCoreApplication::translate("FileErrors",
@@ -486,7 +490,7 @@ void writeBackEarlierContent(const QString& path, const QByteArray& bytes) {
   if (::fstat(file.get(), &status) != 0) throw errnoError(errno, path);
   if (!S_ISREG(status.st_mode)) throw notAFileError(status, path);
   lockForSaving(file.get(), path);
-  if (!writeOver(file.get(), bytes)) throw errnoError(errno, path);
+  if (!writeAsWholeContent(file.get(), bytes)) throw errnoError(errno, path);
 }
 
 bool isSpareCopyOf(const QString& sparePath, const QString& filePath) {

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "errors/file_limits.h"
+#include "files/in_place_rewrite.h"
 #include "files/save_steps.h"
 #include "files/spare_copies.h"
 
@@ -207,7 +208,7 @@ HANDLE openForSaving(const QString& target, const QString& path) {
 }
 
 // Writes bytes as the file's whole content, over what it holds, and flushes it.
-bool writeOver(HANDLE file, const QByteArray& bytes) {
+bool writeAsWholeContent(HANDLE file, const QByteArray& bytes) {
   if (!moveTo(file, 0) || !writeAll(file, bytes)) return false;
   passSaveStep(SaveStep::NewContentWritten);
   return SetEndOfFile(file) && FlushFileBuffers(file);
@@ -235,30 +236,31 @@ QString keepSpareCopy(HANDLE file, const QString& target, const QString& path) {
   throw systemError(failure, path);
 }
 
-// Writes the new content over the file itself, which keeps every name, its owner and its
-// permissions. The earlier content is first kept in a spare copy, which is put back if the write
-// fails and is found by the next start if the program is killed meanwhile.
-void rewriteInPlace(HANDLE file, const QString& target, const QString& path, const QByteArray& bytes) {
-  const QString sparePath = keepSpareCopy(file, target, path);
-  passSaveStep(SaveStep::EarlierContentKept);
-  if (writeOver(file, bytes)) {
-    DeleteFileW(widePath(sparePath).c_str());
-    return;
+// The file itself rewritten in place, which keeps every name, its owner and its permissions; its
+// earlier content is kept in a spare copy meanwhile.
+class RewriteOfOpenFile final : public InPlaceRewrite {
+public:
+  RewriteOfOpenFile(HANDLE file, const QString& target, const QString& path)
+      : file_(file), path_(path), sparePath_(keepSpareCopy(file, target, path)) {}
+
+protected:
+  bool writeContent(const QByteArray& bytes) override { return writeAsWholeContent(file_, bytes); }
+  bool putBackEarlierContent() override {
+    Handle spare(CreateFileW(widePath(sparePath_).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                             nullptr));
+    LARGE_INTEGER earlierSize{};
+    return spare.get() != INVALID_HANDLE_VALUE && GetFileSizeEx(spare.get(), &earlierSize) &&
+           copyContent(spare.get(), file_) && truncateAt(file_, earlierSize.QuadPart) && FlushFileBuffers(file_);
   }
-  const WyrdlingError failure = lastError(path);
-  // The earlier content goes back over room the file already had, so a full disk does not stop it.
-  Handle spare(CreateFileW(widePath(sparePath).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                           nullptr));
-  LARGE_INTEGER earlierSize{};
-  if (spare.get() != INVALID_HANDLE_VALUE && GetFileSizeEx(spare.get(), &earlierSize) &&
-      copyContent(spare.get(), file) && truncateAt(file, earlierSize.QuadPart) && FlushFileBuffers(file)) {
-    spare.close();
-    DeleteFileW(widePath(sparePath).c_str());
-    throw failure;
-  }
-  throw failure.describedAs(QCoreApplication::translate("FileErrors", "%1; its earlier content is kept in %2")
-                                .arg(failure.description(), sparePath));
-}
+  void removeSpareCopy() override { DeleteFileW(widePath(sparePath_).c_str()); }
+  WyrdlingError lastFailure() const override { return lastError(path_); }
+  QString spareCopyShownPath() const override { return sparePath_; }
+
+private:
+  HANDLE file_;
+  QString path_;
+  QString sparePath_;
+};
 
 }  // namespace
 
@@ -295,9 +297,9 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     if (replaceWithNewCopy(targetPath, &security, kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept, path, bytes)) return;
     Handle again(openForSaving(targetPath, path));
     if (again.get() == INVALID_HANDLE_VALUE) throw lastError(path);
-    return rewriteInPlace(again.get(), targetPath, path, bytes);
+    return RewriteOfOpenFile(again.get(), targetPath, path).writeOver(bytes);
   }
-  rewriteInPlace(file.get(), targetPath, path, bytes);
+  RewriteOfOpenFile(file.get(), targetPath, path).writeOver(bytes);
 }
 
 void writeBackEarlierContent(const QString& path, const QByteArray& bytes) {
@@ -305,7 +307,7 @@ void writeBackEarlierContent(const QString& path, const QByteArray& bytes) {
   Handle file(openForSaving(path, path));
   if (file.get() == INVALID_HANDLE_VALUE) throw lastError(path);
   if (GetFileType(file.get()) != FILE_TYPE_DISK) throw notAFileError(path, false);
-  if (!writeOver(file.get(), bytes)) throw lastError(path);
+  if (!writeAsWholeContent(file.get(), bytes)) throw lastError(path);
 }
 
 bool isSpareCopyOf(const QString& sparePath, const QString&) {
