@@ -26,8 +26,8 @@ namespace wyrdling {
 namespace {
 
 constexpr int kMostNameTries = 100;
-// How long a save waits for another program's save of the same file, in steps of kOpenPollMs.
-constexpr int kOpenWaitMs = 10'000;
+// How long a save waits for another program that holds the file, in steps of kOpenPollMs.
+constexpr int kOpenWaitMs = 2'000;
 constexpr int kOpenPollMs = 20;
 
 bool writeAll(HANDLE handle, const QByteArray& bytes) {
@@ -191,17 +191,15 @@ bool copyContent(HANDLE from, HANDLE to) {
 }
 
 // Opens an existing file for a save. The share mode lets others read it but not write it while the
-// save runs, so a second save waits here, a bounded time, for the first to end.
-HANDLE openForSaving(const QString& target, const QString& path) {
+// save runs, so a second save waits here, a bounded time, for the first to end; so does a save of a
+// file that a scanner or backup program holds for a moment. INVALID_HANDLE_VALUE, with the last
+// error set, when it cannot be opened.
+HANDLE openForSaving(const QString& target) {
   for (int waited = 0;; waited += kOpenPollMs) {
     const HANDLE opened = CreateFileW(widePath(target).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, 0, nullptr);
-    if (opened != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) return opened;
-    if (waited >= kOpenWaitMs) {
-      throw WyrdlingError(ErrorNumber::PathFileAccessError,
-                          QCoreApplication::translate("FileErrors",
-                                                      "%1 (another program is saving it; try again when it is done)")
-                              .arg(shownPath(path)));
+    if (opened != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION || waited >= kOpenWaitMs) {
+      return opened;
     }
     Sleep(kOpenPollMs);
   }
@@ -282,7 +280,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
 
   // Opened for writing first, so that a file another program holds, or this user may not write, is
   // refused before anything is made beside it.
-  Handle file(openForSaving(targetPath, path));
+  Handle file(openForSaving(targetPath));
   if (file.get() == INVALID_HANDLE_VALUE) throw lastError(path);
   BY_HANDLE_FILE_INFORMATION earlier{};
   if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &earlier)) {
@@ -295,7 +293,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     if (replaceWithNewCopy(targetPath, &security, kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept, path, bytes)) return;
-    Handle again(openForSaving(targetPath, path));
+    Handle again(openForSaving(targetPath));
     if (again.get() == INVALID_HANDLE_VALUE) throw lastError(path);
     return RewriteOfOpenFile(again.get(), targetPath, path).writeOver(bytes);
   }
@@ -304,7 +302,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
 
 void writeBackEarlierContent(const QString& path, const QByteArray& bytes) {
   if (GetFileAttributesW(widePath(path).c_str()) == INVALID_FILE_ATTRIBUTES) return writeFileAtomically(path, bytes);
-  Handle file(openForSaving(path, path));
+  Handle file(openForSaving(path));
   if (file.get() == INVALID_HANDLE_VALUE) throw lastError(path);
   if (GetFileType(file.get()) != FILE_TYPE_DISK) throw notAFileError(path, false);
   if (!writeAsWholeContent(file.get(), bytes)) throw lastError(path);
