@@ -8,7 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "wyrdling/name_batch.h"
+#include "draw/name_drawer.h"
 #include "wyrdling/name_file.h"
 #include "wyrdling/random_source.h"
 
