@@ -8,7 +8,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "wyrdling/name_batch.h"
+#include "draw/name_drawer.h"
+#include "wyrdling/limits.h"
 #include "wyrdling/name_file.h"
 #include "wyrdling/random_source.h"
 
@@ -36,9 +37,9 @@ PartList randomList(int count, int minLength, int maxLength, quint32 seed) {
 
 // Parts of 1 to 5 characters; only names of exactly 15 characters pass: about 1 candidate in 125.
 void BM_CandidatesPerSecond(benchmark::State& state) {
-  const PartList a = randomList(PartList::kMaxEntries, 1, 5, 1);
-  const PartList b = randomList(PartList::kMaxEntries, 1, 5, 2);
-  const PartList c = randomList(PartList::kMaxEntries, 1, 5, 3);
+  const PartList a = randomList(kMaxListEntries, 1, 5, 1);
+  const PartList b = randomList(kMaxListEntries, 1, 5, 2);
+  const PartList c = randomList(kMaxListEntries, 1, 5, 3);
   const NameDrawer drawer(a, b, c);
   ClockSeededRandom random;
   long long candidates = 0;
@@ -57,9 +58,9 @@ BENCHMARK(BM_CandidatesPerSecond)->Unit(benchmark::kMicrosecond);
 // The candidate loop alone, without a batch's set-up and names: the same lists, a range nothing
 // passes, and a budget of 10,000,000 candidates.
 void BM_CandidateLoop(benchmark::State& state) {
-  const PartList a = randomList(PartList::kMaxEntries, 1, 5, 1);
-  const PartList b = randomList(PartList::kMaxEntries, 1, 5, 2);
-  const PartList c = randomList(PartList::kMaxEntries, 1, 5, 3);
+  const PartList a = randomList(kMaxListEntries, 1, 5, 1);
+  const PartList b = randomList(kMaxListEntries, 1, 5, 2);
+  const PartList c = randomList(kMaxListEntries, 1, 5, 3);
   const NameDrawer drawer(a, b, c);
   ClockSeededRandom random;
   constexpr long long kCandidates = 10'000'000;
@@ -86,7 +87,7 @@ void BM_BatchOf20Unfiltered(benchmark::State& state) {
 BENCHMARK(BM_BatchOf20Unfiltered)->Unit(benchmark::kMicrosecond);
 
 void BM_UnattainableFilter(benchmark::State& state) {
-  const PartList a = randomList(PartList::kMaxEntries, 1, 2, 7);
+  const PartList a = randomList(kMaxListEntries, 1, 2, 7);
   const NameDrawer drawer(a, a, a);
   ClockSeededRandom random;
   for (auto _ : state) {
@@ -108,7 +109,7 @@ struct FullNameFile {
     QRandomGenerator random(8);
     for (NamePart part : kNameParts) {
       QStringList entries;
-      for (int i = 0; i < PartList::kMaxEntries; ++i) {
+      for (int i = 0; i < kMaxListEntries; ++i) {
         entries << randomPart(random, 6, 12) + (beyondWindows1252 ? QStringLiteral("\u0142") : QString());
       }
       document.list(part).assign(entries);
@@ -134,7 +135,7 @@ void BM_LoadUnsortedNameFile(benchmark::State& state) {
   QByteArray text = "\"Unsorted lists\"\r\n";
   for (const char* marker : {"[first]", "[middle]", "[last]"}) {
     text += QByteArray("\"") + marker + "\"\r\n";
-    for (int i = 0; i < PartList::kMaxEntries; ++i) text += "\"" + randomPart(random, 6, 12).toLatin1() + accent + "\"\r\n";
+    for (int i = 0; i < kMaxListEntries; ++i) text += "\"" + randomPart(random, 6, 12).toLatin1() + accent + "\"\r\n";
   }
   text += "\"[stop]\"\r\n";
   QFile file(folder.path() + QStringLiteral("/Rules/unsorted.nam"));

@@ -49,8 +49,9 @@ private:
   LengthCounts lengthCounts_;
 };
 
-// The order of entries: by their collation keys (part_collation.h), the same on every system and in
-// every language, ties broken by UTF-16 code units, so the same entries always come out in the same order.
+// The order of entries, the same on every system and in every language: case ignored, a letter with an
+// accent right after the plain letter, spaces and punctuation first, then digits, then Latin letters,
+// then other scripts; ties broken by UTF-16 code units, so the same entries always come out in the same order.
 bool partLess(const QString& a, const QString& b);
 
 // Length of a name part as the length filter counts it: characters, a surrogate pair being one.

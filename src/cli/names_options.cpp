@@ -53,19 +53,27 @@ QString description() {
       .arg(countText(kDefaultCandidateBudget), countText(kCandidatesPerName));
 }
 
-// The --filter names, in the order of LengthFilter.
+// The four length filters of Wyrdling's Settings menu, by the names --filter knows them by.
+struct FilterName {
+  QLatin1StringView name;
+  LengthFilter filter;
+};
+constexpr FilterName kFilterNames[] = {
+    {QLatin1StringView("8-10"), LengthFilter::Len8_10},
+    {QLatin1StringView("8-12"), LengthFilter::Len8_12},
+    {QLatin1StringView("8+"), LengthFilter::Gr8},
+    {QLatin1StringView("7-"), LengthFilter::Less8},
+};
+
 QStringList filterNames() {
   QStringList names;
-  for (LengthFilter filter : {LengthFilter::Len8_10, LengthFilter::Len8_12, LengthFilter::Gr8, LengthFilter::Less8}) {
-    names << lengthFilterSetting(filter)->option;
-  }
+  for (const FilterName& named : kFilterNames) names << named.name;
   return names;
 }
 
-// The four length filters of Wyrdling's Settings menu, by the names users know them by.
 std::optional<LengthRange> namedFilter(const QString& name) {
-  for (const LengthFilterSetting& setting : kLengthFilters) {
-    if (name == setting.option) return setting.range;
+  for (const FilterName& named : kFilterNames) {
+    if (name == named.name) return lengthRange(named.filter);
   }
   return std::nullopt;
 }

@@ -12,7 +12,7 @@
 #include "wyrdling/count_text.h"
 #include "programs/program_info.h"
 #include "ui/entry_box.h"
-#include "ui/length_filter_texts.h"
+#include "ui/length_filter_menu.h"
 #include "ui/part_list_box.h"
 #include "ui/text_box.h"
 #include "ui/text_fit.h"
@@ -27,9 +27,9 @@ const QString kDialogFilter = QStringLiteral("(*.nam)|*.nam|(*.txt)|*.txt|(*.*)|
 
 // How the user knows a filter: its menu caption and what it means.
 QString filterDescription(LengthFilter filter) {
-  const LengthFilterSetting* setting = lengthFilterSetting(filter);
-  if (!setting) return frmWyrdling::tr("of the Settings menu");
-  return frmWyrdling::tr("\"%1\" (%2)").arg(shownCaption(*setting), translatedMeaning(*setting));
+  const LengthFilterItem* item = lengthFilterItem(filter);
+  if (!item) return frmWyrdling::tr("of the Settings menu");
+  return frmWyrdling::tr("\"%1\" (%2)").arg(shownCaption(*item), translatedMeaning(*item));
 }
 
 }  // namespace
@@ -74,7 +74,9 @@ void frmWyrdling::showSession() {
   connect(txtHeader, &TextBox::textChanged, this, [this] { session_.document().setHeader(txtHeader->crLfText()); });
   connect(txtGenName, &TextBox::textChanged, this, [this] { session_.setOutput(txtGenName->crLfText()); });
   connect(&session_, &NameSession::filterChanged, this, [this](LengthFilter filter) {
-    for (std::size_t i = 0; i < kLengthFilters.size(); ++i) mnuSettings[i]->setChecked(kLengthFilters[i].filter == filter);
+    for (std::size_t i = 0; i < kLengthFilterItems.size(); ++i) {
+      mnuSettings[i]->setChecked(kLengthFilterItems[i].filter == filter);
+    }
   });
   connect(&session_, &NameSession::batchShortfall, this, &frmWyrdling::reportBatchShortfall);
 }

@@ -9,6 +9,7 @@
 
 #include "ui/common_dialog.h"
 #include "ui/form_window.h"
+#include "ui/length_filter_menu.h"
 #include "session/name_session.h"
 #include "wyrdling/length_filter.h"
 #include "wyrdling/name_batch.h"
@@ -127,8 +128,8 @@ private:
   QAction* mnuFileSaveAs = nullptr;
   QAction* mnuFileExit = nullptr;
   QAction* mnuGenerate = nullptr;
-  // The four length filters' items, in the order of kLengthFilters.
-  std::array<QAction*, kLengthFilters.size()> mnuSettings{};
+  // The four length filters' items, in the order of kLengthFilterItems.
+  std::array<QAction*, kLengthFilterItems.size()> mnuSettings{};
   QAction* mnuHelpAbout = nullptr;
   QAction* mnuAboutHelp = nullptr;
   QAction* mnuAboutRegister = nullptr;

@@ -8,7 +8,7 @@
 
 #include "fonts.h"
 #include "ui/entry_box.h"
-#include "ui/length_filter_texts.h"
+#include "ui/length_filter_menu.h"
 #include "ui/main_window.h"
 #include "ui/part_list_box.h"
 #include "ui/part_list_model.h"
@@ -151,10 +151,10 @@ void frmWyrdling::createMenus() {
   connect(mnuGenerate, &QAction::triggered, this, &frmWyrdling::mnuGenerate_Click);
 
   QMenu* settings = menu(menuBar, QStringLiteral("mnuSettings"), tr("Se&ttings"));
-  for (std::size_t i = 0; i < kLengthFilters.size(); ++i) {
-    mnuSettings[i] = item(settings, kLengthFilters[i].objectName, translatedCaption(kLengthFilters[i]));
+  for (std::size_t i = 0; i < kLengthFilterItems.size(); ++i) {
+    mnuSettings[i] = item(settings, kLengthFilterItems[i].objectName, translatedCaption(kLengthFilterItems[i]));
     mnuSettings[i]->setCheckable(true);
-    const LengthFilter filter = kLengthFilters[i].filter;
+    const LengthFilter filter = kLengthFilterItems[i].filter;
     connect(mnuSettings[i], &QAction::triggered, this, [this, filter] { changeFilter(filter); });
   }
 

@@ -22,7 +22,7 @@
 #include "wyrdling/file_access.h"
 #include "support/temporary_folder.h"
 #include "wyrdling/error.h"
-#include "wyrdling/name_batch.h"
+#include "draw/name_drawer.h"
 #include "wyrdling/name_file.h"
 #include "wyrdling/random_source.h"
 

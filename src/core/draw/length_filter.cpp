@@ -2,20 +2,15 @@
 
 namespace wyrdling {
 
-const LengthFilterSetting* lengthFilterSetting(LengthFilter filter) {
-  for (const LengthFilterSetting& setting : kLengthFilters) {
-    if (setting.filter == filter) return &setting;
-  }
-  return nullptr;
-}
-
 LengthRange lengthRange(LengthFilter filter) {
-  const LengthFilterSetting* setting = lengthFilterSetting(filter);
-  return setting ? setting->range : LengthRange{};
-}
-
-LengthFilter toggledFilter(LengthFilter current, LengthFilter clicked) {
-  return current == clicked ? LengthFilter::None : clicked;
+  switch (filter) {
+    case LengthFilter::Len8_10: return {8, 10};
+    case LengthFilter::Len8_12: return {8, 12};
+    case LengthFilter::Gr8: return {8, std::numeric_limits<int>::max()};
+    case LengthFilter::Less8: return {0, 7};
+    case LengthFilter::None: break;
+  }
+  return {};
 }
 
 }  // namespace wyrdling

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "draw/name_drawer.h"
 #include "draw/name_parts.h"
 #include "wyrdling/length_filter.h"
-#include "wyrdling/name_batch.h"
 #include "wyrdling/random_source.h"
 
 namespace wyrdling {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/name_drawer.h"
 #include "draw/name_spelling.h"
 #include "style/example_names.h"
 #include "style/join_filter.h"
@@ -17,7 +18,6 @@
 #include "style/name_weighting.h"
 #include "style/sample_variety.h"
 #include "wyrdling/length_filter.h"
-#include "wyrdling/name_batch.h"
 #include "wyrdling/part_list.h"
 
 namespace wyrdling {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draw/capitalise.h"
-#include "wyrdling/name_batch.h"
+#include "lists/picked_parts.h"
 
 namespace wyrdling {
 

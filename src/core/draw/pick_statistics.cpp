@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "lists/sorted_runs.h"
+
 namespace wyrdling {
 
 namespace {
@@ -35,16 +37,8 @@ LengthDistribution combined(const LengthDistribution& a, const LengthDistributio
   for (const LengthWeight& x : a) {
     for (const LengthWeight& y : b) sums.push_back({x.length + y.length, x.weight * y.weight});
   }
-  std::sort(sums.begin(), sums.end(), [](const LengthWeight& x, const LengthWeight& y) { return x.length < y.length; });
-  LengthDistribution merged;
-  for (const LengthWeight& sum : sums) {
-    if (!merged.empty() && merged.back().length == sum.length) {
-      merged.back().weight += sum.weight;
-    } else {
-      merged.push_back(sum);
-    }
-  }
-  return merged;
+  sortAndSumRuns(sums, &LengthWeight::length, &LengthWeight::weight);
+  return sums;
 }
 
 // The first index whose length is at least the given one.

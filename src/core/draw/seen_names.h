@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wyrdling/name_batch.h"
+#include "lists/picked_parts.h"
 
 namespace wyrdling {
 

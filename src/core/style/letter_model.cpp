@@ -7,6 +7,8 @@
 #include <numbers>
 #include <set>
 
+#include "lists/sorted_runs.h"
+
 namespace wyrdling {
 
 using namespace letter_sequences;
@@ -21,22 +23,6 @@ constexpr char32_t kNone = 0x1FFFFF;
 // Above this mean, LetterModel::expectedLog2 is a two-term expansion, its error below 1e-5 bits;
 // well below it, the series starts from a chance exp(-mean) that is still a normal double.
 constexpr double kLargeMean = 500;
-
-// The entries with each key once, its values summed, in place.
-template <typename Key, typename Value>
-void sumRuns(std::vector<std::pair<Key, Value>>& entries) {
-  std::sort(entries.begin(), entries.end());
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (kept > 0 && entries[kept - 1].first == entries[i].first) {
-      entries[kept - 1].second += entries[i].second;
-    } else {
-      entries[kept++] = entries[i];
-    }
-  }
-  entries.resize(kept);
-  entries.shrink_to_fit();
-}
 
 }  // namespace
 
@@ -73,9 +59,9 @@ LetterModel::LetterModel(std::vector<std::pair<Sequence, std::uint32_t>> counts)
     return at->second;
   };
   counts = {};
-  sumRuns(followers);
+  sortAndSumRuns(followers, &std::pair<Sequence, double>::first, &std::pair<Sequence, double>::second);
   for (auto& [sequence, count] : followers) count = log2Of(count, kSmoothing);
-  sumRuns(contexts);
+  sortAndSumRuns(contexts, &std::pair<std::uint64_t, double>::first, &std::pair<std::uint64_t, double>::second);
   for (auto& [context, count] : contexts) count = log2Of(count, contextSmoothing);
   log2Followers_ = FlatTable<Sequence, double>(followers);
   followers = {};

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "lists/picked_parts.h"
 #include "style/letter_model.h"
-#include "wyrdling/name_batch.h"
 #include "wyrdling/part_list.h"
 
 namespace wyrdling {

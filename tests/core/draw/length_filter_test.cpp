@@ -1,4 +1,4 @@
-// The four length filters: the lengths each accepts, and how clicking their Settings items moves the mark.
+// The four length filters: the lengths each accepts.
 #include <gtest/gtest.h>
 
 #include "support/qt_printing.h"
@@ -26,18 +26,6 @@ TEST(LengthFilter, AcceptsExactlyTheLengthsOfEachSetting) {
     EXPECT_EQ(lengthRange(LengthFilter::Gr8).accepts(c.length), c.gr8);
     EXPECT_EQ(lengthRange(LengthFilter::Less8).accepts(c.length), c.less8);
   }
-}
-
-TEST(LengthFilter, ClickingTheMarkedItemTurnsFilteringOffAndAnotherMovesTheMark) {
-  LengthFilter filter = LengthFilter::None;
-  filter = toggledFilter(filter, LengthFilter::Gr8);
-  EXPECT_EQ(filter, LengthFilter::Gr8);
-  filter = toggledFilter(filter, LengthFilter::Len8_10);
-  EXPECT_EQ(filter, LengthFilter::Len8_10);
-  filter = toggledFilter(filter, LengthFilter::Len8_10);
-  EXPECT_EQ(filter, LengthFilter::None);
-  filter = toggledFilter(filter, LengthFilter::Less8);
-  EXPECT_EQ(filter, LengthFilter::Less8);
 }
 
 }  // namespace wyrdling

@@ -9,7 +9,7 @@
 
 #include "support/part_lists.h"
 #include "support/scripted_random.h"
-#include "wyrdling/name_batch.h"
+#include "draw/name_drawer.h"
 #include "wyrdling/random_source.h"
 
 namespace wyrdling {

@@ -6,7 +6,7 @@
 
 #include <QSet>
 
-#include "wyrdling/name_batch.h"
+#include "draw/name_drawer.h"
 #include "wyrdling/names.h"
 
 namespace wyrdling {

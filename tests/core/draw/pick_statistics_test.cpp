@@ -6,9 +6,9 @@
 
 #include <set>
 
+#include "draw/name_drawer.h"
 #include "draw/pick_statistics.h"
 #include "support/part_lists.h"
-#include "wyrdling/name_batch.h"
 #include "wyrdling/random_source.h"
 
 namespace wyrdling {

@@ -10,7 +10,7 @@
 
 #include "wyrdling/file_access.h"
 #include "wyrdling/text_encoding.h"
-#include "wyrdling/name_batch.h"
+#include "draw/name_drawer.h"
 #include "wyrdling/name_file.h"
 #include "wyrdling/random_source.h"
 

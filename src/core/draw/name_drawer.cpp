@@ -1,4 +1,4 @@
-#include "wyrdling/name_batch.h"
+#include "draw/name_drawer.h"
 
 #include <algorithm>
 #include <vector>
