@@ -52,6 +52,8 @@ public:
   void LoadNameFile(const QString& record);
   // Writes the document to fullPath and records it. Throws WyrdlingError.
   void SaveNameFile(const QString& fullPath);
+  // The session's own question for a save onto a file read only in part. Reads a text only.
+  QString replacePartlyReadQuestion(const QString& path) const;
 
   // The sample name files shipped with the program. Start-up falls back on their sample, read-only,
   // when the work folder has none and cannot be written.
@@ -68,8 +70,18 @@ public:
   // Opens a file the user named outside the window (on the command line); a failure is told as
   // start-up failures are, among the notices.
   void openGiven(const QString& path);
-  void save();
-  void saveAs(const std::function<QString()>& choosePath);
+  // mayReplace is asked before a save onto a file that was not read whole (partlyReadFile): false
+  // ends the save as a cancel does, the file untouched; without a question such a save never happens.
+  using ReplaceQuestion = std::function<bool(const QString& path)>;
+  void save(const ReplaceQuestion& mayReplace = {});
+  void saveAs(const std::function<QString()>& choosePath, const ReplaceQuestion& mayReplace = {});
+
+  // The file an Open read only in part, whose name the document still bears: empty when there is
+  // none. Saving onto it replaces what was not read.
+  const QString& partlyReadFile() const { return partlyReadFile_; }
+  // Whether a command that drops the document should ask to save it: it changed, or it holds only
+  // part of its file.
+  bool hasUnsavedChanges() const { return document_.isModified() || !partlyReadFile_.isEmpty(); }
 
   // What the user should be told once and has not been yet; empty when nothing.
   QStringList takeNotices() { return std::exchange(notices_, {}); }
@@ -85,6 +97,8 @@ private:
   // RulesPath; elsewhere the whole native path.
   QString shownName(const QString& fullPath) const;
   void emptyDocument();
+  // Throws DialogCancelled when path is the file read only in part and the user will not replace it.
+  void confirmReplacing(const QString& path, const ReplaceQuestion& mayReplace) const;
   void recordLastFile(const QString& record);
   // A sample, or an empty document when none will load; true when one loaded.
   bool loadSampleOrEmpty();
@@ -101,6 +115,7 @@ private:
   QString bundledRules_;
   // A file that was opened read-only: Save refuses to write it.
   QString readOnlyFile_;
+  QString partlyReadFile_;
   ClockSeededRandom random_;
   std::optional<NameMaker> maker_;  // the document's lists and style, ready to draw from
   // The file just loaded, whose style is told of when damaged as the next batch reads it.
