@@ -52,7 +52,7 @@ public:
   void LoadNameFile(const QString& record);
   // Writes the document to fullPath and records it. Throws WyrdlingError.
   void SaveNameFile(const QString& fullPath);
-  // The session's own question for a save onto a file read only in part. Reads a text only.
+  // The question the window asks before a save onto a file that was read only in part.
   QString replacePartlyReadQuestion(const QString& path) const;
 
   // The sample name files shipped with the program. Start-up falls back on their sample, read-only,
