@@ -21,6 +21,9 @@ namespace wyrdling {
 
 namespace {
 
+// Longer than the animation after which a message box's button answers its access key.
+constexpr int kButtonAnimation = 400;
+
 // Runs answer on the next modal dialog once it is up.
 template <typename Dialog>
 void whenShown(std::function<void(Dialog*)> answer) {
@@ -46,8 +49,9 @@ TEST(QtDialogs, AYesNoQuestionHasTheDefaultAskedForNoIconAndTakesNoLetterTypedAl
     icon = box->icon();
     defaultButton = box->defaultButton()->text();
     QTest::keyClicks(box, "Zyl");  // a word meant for an entry box: "y" must not answer Yes
+    QTest::qWait(kButtonAnimation);  // a button's access key clicks it only after its animation
     stillAsking = box->isVisible();
-    QTest::keyClick(box, Qt::Key_Return);
+    if (stillAsking) QTest::keyClick(box, Qt::Key_Return);
   });
   EXPECT_FALSE(dialogs.askYesNo(nullptr, "Delete", "Delete Selected text ?", DefaultAnswer::No));
   EXPECT_TRUE(stillAsking);
@@ -118,7 +122,8 @@ TEST(QtDialogs, TheSaveChangesQuestionHasYesNoAndCancelWithYesTheDefaultAndEscap
   EXPECT_EQ(dialogs.askSaveChanges(nullptr, "Wyrdling", "Save changes?"), SaveAnswer::No);
   whenShown<QMessageBox>([](QMessageBox* box) {
     QTest::keyClicks(box, "no");  // a stray "n" does not drop the changes
-    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::qWait(kButtonAnimation);
+    if (box->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
   });
   EXPECT_EQ(dialogs.askSaveChanges(nullptr, "Wyrdling", "Save changes?"), SaveAnswer::Cancel);
 }
