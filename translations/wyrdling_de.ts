@@ -281,8 +281,8 @@
         <translation>TEXT als Ende jedes Namens verwenden, statt es zu ziehen.</translation>
     </message>
     <message>
-        <source>Print figures about the lists instead of names: the combinations of picks, how many combinations, lengths and distinct names pass the filter, and the exact chance that a candidate passes.</source>
-        <translation>Statt Namen Zahlen zu den Listen ausgeben: die Kombinationen der Ziehungen, wie viele Kombinationen, Längen und verschiedene Namen den Filter passieren, und die genaue Wahrscheinlichkeit, dass ein Kandidat passiert.</translation>
+        <source>Print figures about the lists instead of names: the combinations of picks, how many combinations, lengths and distinct names pass the filter, and the chance that a candidate passes; for a learned file, how many candidates its style keeps.</source>
+        <translation>Statt Namen Zahlen zu den Listen ausgeben: die Kombinationen der Ziehungen, wie viele Kombinationen, Längen und verschiedene Namen den Filter passieren, und die Wahrscheinlichkeit, dass ein Kandidat passiert; bei einer gelernten Datei, wie viele Kandidaten ihr Stil behält.</translation>
     </message>
     <message>
         <source>Print the parts exactly as joined, as the window shows them, instead of with the first letter of every name in capitals.</source>
@@ -345,35 +345,47 @@
         <translation>--seed nimmt eine ganze Zahl von 0 bis 18446744073709551615.</translation>
     </message>
     <message>
-        <source>Prints random names made from a name file&apos;s three part lists, one name a line, in UTF-8,
-with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts
-make no name: such a candidate is never printed nor counted.
+        <source>--filter takes %1 or %2.</source>
+        <translation>--filter nimmt %1 oder %2.</translation>
+    </message>
+    <message>
+        <source>Prints random names made from a Wyrdling name file&apos;s three part lists, one name a line, in
+UTF-8, with the first letter in capitals.
 
-The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without
-one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in
-windows-1252. Its records are quoted texts (&quot;Ala&quot;) or bare texts up to the next comma or
-line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an
-escaped form, one text a line after a first line that explains it; that form is read too.
+Common commands:
+  wyrdling-names elves          20 names from the set Elves: your own Elves.nam, else
+                                the sample that came with the program
+  wyrdling-names --list         the sets you can name so
+  wyrdling-names -n 5 -u Dwarves.nam
+                                5 different names from a name file
+  wyrdling-names --min 8 --max 12 orcs
+                                names of 8 to 12 characters
+  wyrdling-names -s 42 elves    the same names on every run and every machine
+  wyrdling-names --stats elves  how many names the lists can make
+  wyrdling-names --learn heroes.txt -o Heroes.nam
+                                a name file learned from example names, one a line
 
---learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
-another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
-tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
-next piece as far as they begin some example name (at least the last one); a name of one
-nucleus splits before it (Grim: Gr + im). Each name&apos;s first piece goes to the first list,
-its second to the middle list when more follow, and the rest, joined, to the last list,
-each as often as the examples hold it there (an empty entry for a name without a middle or
-last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
-many examples have each length, a short hash of each example and the examples&apos; four-letter
-sequences with how often each comes: names printed from it come in the examples&apos; lengths as
-far as --min, --max or --filter allow (a length the lists make few different names of a
-little less often), are examples again only rarely (an example drawn is printed one time in
-16), join their parts with the examples&apos; three-letter sequences (lists that would make too
-few different names with them also with new ones of two of the examples&apos; letter pairs), a
-four-letter one the examples lack passing only now and then, and come more often the more
-their letters read like the examples&apos; common sequences, however often the lists make them,
-so that they repeat less. The window uses the lists alone.
+How a name file is read and what --learn learns: man wyrdling-names.</source>
+        <translation>Gibt Zufallsnamen aus den drei Teillisten einer Wyrdling-Namensdatei aus, einen Namen je Zeile,
+in UTF-8, mit großem Anfangsbuchstaben.
 
-Exit status:
+Häufige Befehle:
+  wyrdling-names elves          20 Namen aus dem Satz Elves: Ihrer eigenen Elves.nam, sonst
+                                dem mit dem Programm gelieferten Beispiel
+  wyrdling-names --list         die Sätze, die sich so nennen lassen
+  wyrdling-names -n 5 -u Dwarves.nam
+                                5 verschiedene Namen aus einer Namensdatei
+  wyrdling-names --min 8 --max 12 orcs
+                                Namen mit 8 bis 12 Zeichen
+  wyrdling-names -s 42 elves    bei jedem Lauf und auf jedem Rechner dieselben Namen
+  wyrdling-names --stats elves  wie viele Namen die Listen bilden können
+  wyrdling-names --learn heroes.txt -o Heroes.nam
+                                eine aus Beispielnamen gelernte Namensdatei, einer je Zeile
+
+Wie eine Namensdatei gelesen wird und was --learn lernt: man wyrdling-names.</translation>
+    </message>
+    <message>
+        <source>Exit status:
   0  every name asked for was printed
   1  the file could not be read or no name can pass the filter (nothing is printed), or
      the output could not be written
@@ -381,39 +393,9 @@ Exit status:
   3  fewer names than asked were printed, with a note on standard error: the filter passes
      too few candidates to find them within a bounded number of candidates (at least
      %1, and %2 for each name asked for), or --unique asked for more names than
-     the lists can make</source>
-        <translation>Gibt Zufallsnamen aus den drei Teillisten einer Namensdatei aus, einen Namen je Zeile, in
-UTF-8, mit derselben Ziehregel wie Wyrdling und großem Anfangsbuchstaben. Drei leere Teile
-ergeben keinen Namen: Ein solcher Kandidat wird weder ausgegeben noch gezählt.
-
-Die Datei wird gelesen wie in Wyrdling: nach einer Bytereihenfolge-Markierung in UTF-8 oder
-UTF-16; ohne sie in UTF-8, wenn die Datei gültiges UTF-8 mit Zeichen jenseits von ASCII ist,
-sonst in windows-1252. Ihre Datensätze sind Texte in Anführungszeichen (&quot;Ala&quot;) oder bloße
-Texte bis zum nächsten Komma oder Zeilenende. Eine Datei mit Texten, die Anführungszeichen
-nicht tragen können (manche doppelten Anführungszeichen), schreibt Wyrdling in maskierter
-Form, ein Text je Zeile nach einer erklärenden ersten Zeile; auch diese Form wird gelesen.
-
---learn zerlegt jeden Beispielnamen in silbenartige Stücke: Ein Apostroph, ein Bindestrich
-oder ein anderes Zeichen nach einem Buchstaben beginnt ein neues Stück (Ka&apos;ren: Ka + &apos;ren;
-D&apos;Artagnan: D + &apos;Ar + tag + nan); Vokale in Folge bilden einen Kern, und die Konsonanten
-zwischen zwei Kernen gehen ans nächste Stück, soweit sie einen Beispielnamen beginnen
-(mindestens der letzte); ein Name mit nur einem Kern wird vor ihm geteilt (Grim: Gr + im).
-Das erste Stück jedes Namens kommt in die erste Liste, das zweite in die mittlere, wenn
-weitere folgen, und der Rest, verbunden, in die letzte, jedes so oft, wie die Beispiele es
-dort haben (ein leerer Eintrag für einen Namen ohne Mittel- oder Endstück). Nach &quot;[stop]&quot;,
-wo kein Leser der Listen hinsieht, bewahrt die gelernte Datei, wie viele Beispiele jede
-Länge haben, einen kurzen Hash jedes Beispiels und die Vierbuchstabenfolgen der Beispiele
-mit ihrer Häufigkeit: Daraus ausgegebene Namen haben die Längen der Beispiele, soweit --min,
---max oder --filter es zulassen (eine Länge, von der die Listen wenige verschiedene Namen
-bilden, etwas seltener), sind nur selten wieder Beispiele (ein gezogenes Beispiel
-wird jedes 16. Mal ausgegeben), verbinden ihre Teile mit den Dreibuchstabenfolgen der
-Beispiele (Listen, die damit zu wenige verschiedene Namen bilden würden, auch mit neuen aus
-zwei Buchstabenpaaren der Beispiele), wobei eine Vierbuchstabenfolge, die den Beispielen
-fehlt, nur hin und wieder durchkommt, und kommen umso öfter, je mehr ihre Buchstaben wie
-die häufigen Folgen der Beispiele klingen, wie oft die Listen sie auch bilden, damit sie
-sich seltener wiederholen. Das Fenster verwendet nur die Listen.
-
-Rückgabewert:
+     the lists can make
+</source>
+        <translation>Rückgabewert:
   0  jeder verlangte Name wurde ausgegeben
   1  die Datei war nicht lesbar oder kein Name kann den Filter passieren (nichts wird
      ausgegeben), oder die Ausgabe ließ sich nicht schreiben
@@ -421,11 +403,8 @@ Rückgabewert:
   3  weniger Namen als verlangt wurden ausgegeben, mit einem Hinweis auf der
      Standardfehlerausgabe: Der Filter lässt zu wenige Kandidaten durch, um sie in einer
      begrenzten Zahl von Kandidaten zu finden (mindestens %1 und %2 je verlangtem
-     Namen), oder --unique verlangte mehr Namen, als die Listen bilden können</translation>
-    </message>
-    <message>
-        <source>--filter takes %1 or %2.</source>
-        <translation>--filter nimmt %1 oder %2.</translation>
+     Namen), oder --unique verlangte mehr Namen, als die Listen bilden können
+</translation>
     </message>
     <message>
         <source>Put back the earlier content of FILE.nam that a save which did not finish kept in a spare copy (&quot;NAME (earlier).nam&quot;), then remove the copy.</source>
@@ -513,6 +492,34 @@ Rückgabewert:
     <message>
         <source>Chance that a candidate passes</source>
         <translation>Wahrscheinlichkeit, dass ein Kandidat passiert</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>about 1 in %1</source>
+        <translation>etwa 1 von %1</translation>
+    </message>
+    <message>
+        <source>Learned style</source>
+        <translation>Gelernter Stil</translation>
+    </message>
+    <message>
+        <source>yes; the figures below come from %1 candidates drawn as its names are drawn</source>
+        <translation>ja; die folgenden Zahlen stammen aus %1 Kandidaten, gezogen wie ihre Namen gezogen werden</translation>
+    </message>
+    <message>
+        <source>Candidates kept</source>
+        <translation>Behaltene Kandidaten</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 von %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Different names among them</source>
+        <translation>Verschiedene Namen darunter</translation>
     </message>
 </context>
 <context>
@@ -829,6 +836,14 @@ Um Ihre Änderungen zu behalten, wählen Sie „Speichern unter“ und einen Ord
     <message>
         <source>%1 was opened read-only; use Save As and choose a folder you can write</source>
         <translation>%1 wurde schreibgeschützt geöffnet; wählen Sie „Speichern unter“ und einen Ordner, in den Sie schreiben dürfen</translation>
+    </message>
+    <message>
+        <source>%1 was not read whole: Wyrdling stopped at an error and shows only what it read.
+
+Saving replaces the whole file with what is shown, and the rest of it is lost. Save anyway?</source>
+        <translation>%1 wurde nicht ganz gelesen: Wyrdling hielt bei einem Fehler an und zeigt nur, was es gelesen hat.
+
+Speichern ersetzt die ganze Datei durch das Gezeigte, und der Rest von ihr geht verloren. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>A save of %1 did not finish, so the file may be damaged. Its earlier content is kept in %2.</source>

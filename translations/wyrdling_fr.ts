@@ -281,8 +281,8 @@
         <translation>Utiliser TEXT comme fin de chaque nom au lieu de la tirer.</translation>
     </message>
     <message>
-        <source>Print figures about the lists instead of names: the combinations of picks, how many combinations, lengths and distinct names pass the filter, and the exact chance that a candidate passes.</source>
-        <translation>Afficher des chiffres sur les listes au lieu de noms : les combinaisons de tirages, combien de combinaisons, de longueurs et de noms distincts passent le filtre, et la probabilité exacte qu&apos;un candidat passe.</translation>
+        <source>Print figures about the lists instead of names: the combinations of picks, how many combinations, lengths and distinct names pass the filter, and the chance that a candidate passes; for a learned file, how many candidates its style keeps.</source>
+        <translation>Afficher des chiffres sur les listes au lieu de noms : les combinaisons de tirages, combien de combinaisons, de longueurs et de noms distincts passent le filtre, et la probabilité qu&apos;un candidat passe ; pour un fichier appris, combien de candidats son style garde.</translation>
     </message>
     <message>
         <source>Print the parts exactly as joined, as the window shows them, instead of with the first letter of every name in capitals.</source>
@@ -345,35 +345,47 @@
         <translation>--seed prend un nombre entier de 0 à 18446744073709551615.</translation>
     </message>
     <message>
-        <source>Prints random names made from a name file&apos;s three part lists, one name a line, in UTF-8,
-with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts
-make no name: such a candidate is never printed nor counted.
+        <source>--filter takes %1 or %2.</source>
+        <translation>--filter prend %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>Prints random names made from a Wyrdling name file&apos;s three part lists, one name a line, in
+UTF-8, with the first letter in capitals.
 
-The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without
-one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in
-windows-1252. Its records are quoted texts (&quot;Ala&quot;) or bare texts up to the next comma or
-line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an
-escaped form, one text a line after a first line that explains it; that form is read too.
+Common commands:
+  wyrdling-names elves          20 names from the set Elves: your own Elves.nam, else
+                                the sample that came with the program
+  wyrdling-names --list         the sets you can name so
+  wyrdling-names -n 5 -u Dwarves.nam
+                                5 different names from a name file
+  wyrdling-names --min 8 --max 12 orcs
+                                names of 8 to 12 characters
+  wyrdling-names -s 42 elves    the same names on every run and every machine
+  wyrdling-names --stats elves  how many names the lists can make
+  wyrdling-names --learn heroes.txt -o Heroes.nam
+                                a name file learned from example names, one a line
 
---learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or
-another sign after a letter begins a new piece (Ka&apos;ren: Ka + &apos;ren; D&apos;Artagnan: D + &apos;Ar +
-tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the
-next piece as far as they begin some example name (at least the last one); a name of one
-nucleus splits before it (Grim: Gr + im). Each name&apos;s first piece goes to the first list,
-its second to the middle list when more follow, and the rest, joined, to the last list,
-each as often as the examples hold it there (an empty entry for a name without a middle or
-last piece). After &quot;[stop]&quot;, where no reader of the lists looks, the learned file keeps how
-many examples have each length, a short hash of each example and the examples&apos; four-letter
-sequences with how often each comes: names printed from it come in the examples&apos; lengths as
-far as --min, --max or --filter allow (a length the lists make few different names of a
-little less often), are examples again only rarely (an example drawn is printed one time in
-16), join their parts with the examples&apos; three-letter sequences (lists that would make too
-few different names with them also with new ones of two of the examples&apos; letter pairs), a
-four-letter one the examples lack passing only now and then, and come more often the more
-their letters read like the examples&apos; common sequences, however often the lists make them,
-so that they repeat less. The window uses the lists alone.
+How a name file is read and what --learn learns: man wyrdling-names.</source>
+        <translation>Affiche des noms au hasard faits des trois listes de parties d&apos;un fichier de noms Wyrdling,
+un nom par ligne, en UTF-8, avec une majuscule initiale.
 
-Exit status:
+Commandes courantes :
+  wyrdling-names elves          20 noms du jeu Elves : votre propre Elves.nam, sinon
+                                l&apos;exemple fourni avec le programme
+  wyrdling-names --list         les jeux que l&apos;on peut nommer ainsi
+  wyrdling-names -n 5 -u Dwarves.nam
+                                5 noms différents d&apos;un fichier de noms
+  wyrdling-names --min 8 --max 12 orcs
+                                des noms de 8 à 12 caractères
+  wyrdling-names -s 42 elves    les mêmes noms à chaque fois et sur chaque machine
+  wyrdling-names --stats elves  combien de noms les listes peuvent former
+  wyrdling-names --learn heroes.txt -o Heroes.nam
+                                un fichier de noms appris de noms d&apos;exemple, un par ligne
+
+Comment un fichier de noms est lu et ce qu&apos;apprend --learn : man wyrdling-names.</translation>
+    </message>
+    <message>
+        <source>Exit status:
   0  every name asked for was printed
   1  the file could not be read or no name can pass the filter (nothing is printed), or
      the output could not be written
@@ -381,42 +393,9 @@ Exit status:
   3  fewer names than asked were printed, with a note on standard error: the filter passes
      too few candidates to find them within a bounded number of candidates (at least
      %1, and %2 for each name asked for), or --unique asked for more names than
-     the lists can make</source>
-        <translation>Affiche des noms au hasard tirés des trois listes de parties d&apos;un fichier de noms, un nom
-par ligne, en UTF-8, avec la même règle de tirage que Wyrdling et une majuscule initiale.
-Trois parties vides ne font pas de nom : un tel candidat n&apos;est ni affiché ni compté.
-
-Le fichier est lu comme Wyrdling le lit : en UTF-8 ou UTF-16 après une marque d&apos;ordre des
-octets ; sans elle, en UTF-8 quand le fichier est de l&apos;UTF-8 valide avec des caractères
-au-delà de l&apos;ASCII, sinon en windows-1252. Ses enregistrements sont des textes entre
-guillemets (&quot;Ala&quot;) ou des textes nus jusqu&apos;à la virgule ou la fin de ligne suivante. Un
-fichier dont les textes ne tiennent pas entre guillemets (certains guillemets doubles),
-Wyrdling l&apos;écrit sous une forme échappée, un texte par ligne après une première ligne qui
-l&apos;explique ; cette forme est lue aussi.
-
---learn découpe chaque nom d&apos;exemple en morceaux proches des syllabes : une apostrophe, un
-trait d&apos;union ou un autre signe après une lettre commence un nouveau morceau (Ka&apos;ren :
-Ka + &apos;ren ; D&apos;Artagnan : D + &apos;Ar + tag + nan) ; des voyelles qui se suivent forment un
-noyau, et les consonnes entre deux noyaux vont au morceau suivant tant qu&apos;elles commencent
-un nom d&apos;exemple (au moins la dernière) ; un nom d&apos;un seul noyau est coupé avant lui
-(Grim : Gr + im). Le premier morceau de chaque nom va à la première liste, le deuxième à
-celle du milieu quand d&apos;autres suivent, et le reste, joint, à la dernière, chacun aussi
-souvent que les exemples l&apos;y placent (une entrée vide pour un nom sans morceau du milieu ou
-de fin). Après
-&quot;[stop]&quot;, où aucun lecteur des listes ne regarde, le fichier appris garde combien
-d&apos;exemples ont chaque longueur, un court hachage de chaque exemple et les suites de quatre
-lettres des exemples avec leur fréquence : les noms qui en sont tirés ont les longueurs des
-exemples, autant que --min, --max ou --filter le permettent (une longueur dont les listes
-forment peu de noms différents un peu moins souvent), ne sont que rarement des
-exemples (un exemple tiré n&apos;est affiché qu&apos;une fois sur 16), joignent leurs parties
-avec les suites de trois lettres des exemples (des listes qui formeraient ainsi trop peu de
-noms différents aussi avec de nouvelles, faites de deux paires de lettres des exemples ; une
-suite de quatre lettres qui manque aux exemples ne passe que de temps en temps), et
-viennent d&apos;autant plus souvent que leurs lettres ressemblent aux suites fréquentes des
-exemples, quelle que soit la fréquence à laquelle les listes les forment, pour qu&apos;ils se
-répètent moins. La fenêtre n&apos;utilise que les listes.
-
-Code de sortie :
+     the lists can make
+</source>
+        <translation>Code de sortie :
   0  chaque nom demandé a été affiché
   1  le fichier n&apos;a pas pu être lu ou aucun nom ne peut passer le filtre (rien n&apos;est
      affiché), ou la sortie n&apos;a pas pu être écrite
@@ -424,11 +403,8 @@ Code de sortie :
   3  moins de noms que demandé ont été affichés, avec une note sur la sortie d&apos;erreur : le
      filtre laisse passer trop peu de candidats pour les trouver dans un nombre borné de
      candidats (au moins %1, et %2 par nom demandé), ou --unique a demandé plus
-     de noms que les listes ne peuvent en faire</translation>
-    </message>
-    <message>
-        <source>--filter takes %1 or %2.</source>
-        <translation>--filter prend %1 ou %2.</translation>
+     de noms que les listes ne peuvent en faire
+</translation>
     </message>
     <message>
         <source>Put back the earlier content of FILE.nam that a save which did not finish kept in a spare copy (&quot;NAME (earlier).nam&quot;), then remove the copy.</source>
@@ -516,6 +492,34 @@ Code de sortie :
     <message>
         <source>Chance that a candidate passes</source>
         <translation>Probabilité qu&apos;un candidat passe</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>about 1 in %1</source>
+        <translation>environ 1 sur %1</translation>
+    </message>
+    <message>
+        <source>Learned style</source>
+        <translation>Style appris</translation>
+    </message>
+    <message>
+        <source>yes; the figures below come from %1 candidates drawn as its names are drawn</source>
+        <translation>oui ; les chiffres ci-dessous viennent de %1 candidats tirés comme ses noms sont tirés</translation>
+    </message>
+    <message>
+        <source>Candidates kept</source>
+        <translation>Candidats gardés</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 sur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Different names among them</source>
+        <translation>Noms différents parmi eux</translation>
     </message>
 </context>
 <context>
@@ -832,6 +836,14 @@ Pour garder vos modifications, utilisez Enregistrer sous et choisissez un dossie
     <message>
         <source>%1 was opened read-only; use Save As and choose a folder you can write</source>
         <translation>%1 a été ouvert en lecture seule ; utilisez Enregistrer sous et choisissez un dossier où vous pouvez écrire</translation>
+    </message>
+    <message>
+        <source>%1 was not read whole: Wyrdling stopped at an error and shows only what it read.
+
+Saving replaces the whole file with what is shown, and the rest of it is lost. Save anyway?</source>
+        <translation>%1 n&apos;a pas été lu en entier : Wyrdling s&apos;est arrêté à une erreur et ne montre que ce qu&apos;il a lu.
+
+Enregistrer remplace tout le fichier par ce qui est affiché, et le reste est perdu. Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>A save of %1 did not finish, so the file may be damaged. Its earlier content is kept in %2.</source>

@@ -28,7 +28,7 @@ public:
   std::optional<QString> chooseFileToOpen(QWidget*, const QString&, const QString&) override { return path; }
   std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&) override { return path; }
   QString askText(QWidget*, const QString&, const QString&) override { return {}; }
-  bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
+  bool askYesNo(QWidget*, const QString&, const QString&, DefaultAnswer) override { return false; }
   SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return SaveAnswer::No; }
   void showMessage(QWidget*, const QString&, const QString&, MessageIcon) override {}
 };

@@ -27,7 +27,7 @@ public:
   std::optional<QString> chooseFileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
   std::optional<QString> chooseFileToSave(QWidget*, const QString&, const QString&) override { return {}; }
   QString askText(QWidget*, const QString&, const QString&) override { return {}; }
-  bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
+  bool askYesNo(QWidget*, const QString&, const QString&, DefaultAnswer) override { return false; }
   SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return SaveAnswer::No; }
   void showMessage(QWidget*, const QString&, const QString&, MessageIcon) override {}
 };

@@ -3,50 +3,25 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <algorithm>
 #include <vector>
 
-#include "programs/program_folders.h"
 #include "wyrdling/error.h"
 
 namespace wyrdling {
 
-QStringList nameSetFolders() {
-  const ProgramFolders folders = ProgramFolders::ofThisProgram();
-  QStringList list = {QDir::cleanPath(rulesPathFor(folders.work))};
-  if (!folders.bundledRules.isEmpty()) list << QDir::cleanPath(folders.bundledRules);
-  list.removeDuplicates();  // a portable copy's own Rules folder is both
-  return list;
-}
-
-QList<NameSet> nameSetsIn(const QStringList& folders) {
-  QList<NameSet> sets;
-  QSet<QString> seen;
-  for (const QString& folder : folders) {
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.nam")}, QDir::Files | QDir::Readable,
-                                   QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& file : files) {
-      const QString name = file.completeBaseName();
-      if (seen.contains(name.toCaseFolded())) continue;
-      seen.insert(name.toCaseFolded());
-      sets.push_back({name, file.filePath()});
+QString setNameOf(const QString& argument) {
+  if (argument == QLatin1String("-") || QFileInfo::exists(argument)) return {};
+  QString name = argument;
+  for (const QString& rules : {QStringLiteral("Rules/"), QStringLiteral("Rules") + QDir::separator()}) {
+    if (name.startsWith(rules, Qt::CaseInsensitive)) {
+      name = name.mid(rules.size());
+      break;
     }
   }
-  return sets;
-}
-
-QString findNameSet(const QString& name, const QStringList& folders) {
-  for (const NameSet& set : nameSetsIn(folders)) {
-    if (set.name.compare(name, Qt::CaseInsensitive) == 0) return set.path;
-  }
-  return {};
-}
-
-bool namesASet(const QString& argument) {
-  const bool bareName = !argument.contains(QLatin1Char('/')) && !argument.contains(QDir::separator());
-  return bareName && argument != QLatin1String("-") && !QFileInfo::exists(argument);
+  if (name.endsWith(QLatin1String(".nam"), Qt::CaseInsensitive)) name.chop(4);
+  const bool bareName = !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QDir::separator());
+  return bareName ? name : QString();
 }
 
 namespace {
@@ -95,11 +70,12 @@ QStringList nearestSetNames(const QString& name, const QList<NameSet>& sets) {
 }
 
 QString nameFileArgument(const QString& argument) {
-  if (!namesASet(argument)) return argument;
+  const QString name = setNameOf(argument);
+  if (name.isEmpty()) return argument;
   const QStringList folders = nameSetFolders();
-  const QString found = findNameSet(argument, folders);
+  const QString found = findNameSet(name, folders);
   if (found.isEmpty()) {
-    const QStringList near = nearestSetNames(argument, nameSetsIn(folders));
+    const QStringList near = nearestSetNames(name, nameSetsIn(folders));
     const QString hint =
         near.isEmpty() ? QCoreApplication::translate("wyrdling-names", "--list shows the sets")
                        : QCoreApplication::translate("wyrdling-names", "did you mean %1?").arg(alternatives(near));

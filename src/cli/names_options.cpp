@@ -10,37 +10,33 @@ namespace wyrdling {
 
 namespace {
 
+// What the program does and its commonest commands; how files are read and what --learn learns is
+// in the manual page, which help2man makes from this help.
 QString description() {
   return QCoreApplication::translate(
       "NamesCommandLine",
-    "Prints random names made from a name file's three part lists, one name a line, in UTF-8,\n"
-    "with the same pick rule as Wyrdling and the first letter in capitals. Three empty parts\n"
-    "make no name: such a candidate is never printed nor counted.\n"
+    "Prints random names made from a Wyrdling name file's three part lists, one name a line, in\n"
+    "UTF-8, with the first letter in capitals.\n"
     "\n"
-    "The file is read as Wyrdling reads it: in UTF-8 or UTF-16 after a byte-order mark; without\n"
-    "one, in UTF-8 when the file is valid UTF-8 with characters beyond ASCII, else in\n"
-    "windows-1252. Its records are quoted texts (\"Ala\") or bare texts up to the next comma or\n"
-    "line end. A file whose texts quotes cannot carry (some double quotes) Wyrdling writes in an\n"
-    "escaped form, one text a line after a first line that explains it; that form is read too.\n"
+    "Common commands:\n"
+    "  wyrdling-names elves          20 names from the set Elves: your own Elves.nam, else\n"
+    "                                the sample that came with the program\n"
+    "  wyrdling-names --list         the sets you can name so\n"
+    "  wyrdling-names -n 5 -u Dwarves.nam\n"
+    "                                5 different names from a name file\n"
+    "  wyrdling-names --min 8 --max 12 orcs\n"
+    "                                names of 8 to 12 characters\n"
+    "  wyrdling-names -s 42 elves    the same names on every run and every machine\n"
+    "  wyrdling-names --stats elves  how many names the lists can make\n"
+    "  wyrdling-names --learn heroes.txt -o Heroes.nam\n"
+    "                                a name file learned from example names, one a line\n"
     "\n"
-    "--learn splits each example name into syllable-like pieces: an apostrophe, a hyphen or\n"
-    "another sign after a letter begins a new piece (Ka'ren: Ka + 'ren; D'Artagnan: D + 'Ar +\n"
-    "tag + nan); vowels in a row are a nucleus, and the consonants between two nuclei go to the\n"
-    "next piece as far as they begin some example name (at least the last one); a name of one\n"
-    "nucleus splits before it (Grim: Gr + im). Each name's first piece goes to the first list,\n"
-    "its second to the middle list when more follow, and the rest, joined, to the last list,\n"
-    "each as often as the examples hold it there (an empty entry for a name without a middle or\n"
-    "last piece). After \"[stop]\", where no reader of the lists looks, the learned file keeps how\n"
-    "many examples have each length, a short hash of each example and the examples' four-letter\n"
-    "sequences with how often each comes: names printed from it come in the examples' lengths as\n"
-    "far as --min, --max or --filter allow (a length the lists make few different names of a\n"
-    "little less often), are examples again only rarely (an example drawn is printed one time in\n"
-    "16), join their parts with the examples' three-letter sequences (lists that would make too\n"
-    "few different names with them also with new ones of two of the examples' letter pairs), a\n"
-    "four-letter one the examples lack passing only now and then, and come more often the more\n"
-    "their letters read like the examples' common sequences, however often the lists make them,\n"
-    "so that they repeat less. The window uses the lists alone.\n"
-    "\n"
+    "How a name file is read and what --learn learns: man wyrdling-names.");
+}
+
+QString exitStatus() {
+  return QCoreApplication::translate(
+      "NamesCommandLine",
     "Exit status:\n"
     "  0  every name asked for was printed\n"
     "  1  the file could not be read or no name can pass the filter (nothing is printed), or\n"
@@ -49,7 +45,7 @@ QString description() {
     "  3  fewer names than asked were printed, with a note on standard error: the filter passes\n"
     "     too few candidates to find them within a bounded number of candidates (at least\n"
     "     %1, and %2 for each name asked for), or --unique asked for more names than\n"
-    "     the lists can make")
+    "     the lists can make\n")
       .arg(countText(kDefaultCandidateBudget), countText(kCandidatesPerName));
 }
 
@@ -118,8 +114,8 @@ NamesCommandLine::NamesCommandLine()
             QStringLiteral("TEXT")),
       statistics_(QStringLiteral("stats"),
                   tr("Print figures about the lists instead of names: the combinations of picks, how "
-                     "many combinations, lengths and distinct names pass the filter, and the exact "
-                     "chance that a candidate passes.")),
+                     "many combinations, lengths and distinct names pass the filter, and the chance "
+                     "that a candidate passes; for a learned file, how many candidates its style keeps.")),
       keepCase_(QStringLiteral("keep-case"),
                 tr("Print the parts exactly as joined, as the window shows them, instead of with the "
                    "first letter of every name in capitals.")),
@@ -151,7 +147,9 @@ NamesCommandLine::NamesCommandLine()
   }
 }
 
-QString NamesCommandLine::helpText() const { return helpTextOf(parser_, QStringLiteral("wyrdling-names")); }
+QString NamesCommandLine::helpText() const {
+  return helpTextOf(parser_, QStringLiteral("wyrdling-names")) + QLatin1Char('\n') + exitStatus();
+}
 
 ParsedCommandLine NamesCommandLine::parse(const QStringList& arguments) {
   if (!parser_.parse(arguments)) return refusal(parser_.errorText());

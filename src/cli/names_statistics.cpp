@@ -1,13 +1,18 @@
 #include "cli/names_statistics.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <limits>
 
 #include "draw/distinct_names.h"
+#include "draw/name_generation.h"
 #include "draw/name_parts.h"
 #include "draw/part_lengths.h"
 #include "draw/pick_statistics.h"
+#include "wyrdling/count_text.h"
 
 namespace wyrdling {
 
@@ -66,14 +71,59 @@ QString combinationsLine(const NameParts& parts) {
 
 }  // namespace
 
-QString statisticsText(const NameParts& parts, LengthRange range) {
-  const std::array<LengthDistribution, 3> positions = {positionLengths(parts, 0), positionLengths(parts, 1),
-                                                       positionLengths(parts, 2)};
-  const std::array<LengthDistribution, 3> chances = {pickedLengths(parts, 0), pickedLengths(parts, 1),
-                                                     pickedLengths(parts, 2)};
-  const auto names = distinctPassingNames(parts, range);
-  const BinaryFraction chance = passChance(chances, range);
+QString chanceText(double chance, int digits) {
+  if (chance <= 0.0) return translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1 %")).arg(0);
+  if (chance < 0.01) {
+    return translated(QT_TRANSLATE_NOOP("NamesStatistics", "about 1 in %1")).arg(countText(std::llround(1.0 / chance)));
+  }
+  QString percent = QString::number(chance * 100.0, 'g', digits);
+  while (chance < 1.0 && percent == QLatin1String("100") && digits < 17) {
+    percent = QString::number(chance * 100.0, 'g', ++digits);
+  }
+  return translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1 %")).arg(percent);
+}
 
+namespace {
+
+double toDouble(const BinaryFraction& fraction) {
+  return std::ldexp(static_cast<double>(fraction.numerator.high()), 64 - fraction.exponent) +
+         std::ldexp(static_cast<double>(fraction.numerator.low()), -fraction.exponent);
+}
+
+// How many candidates a learned file's figures are drawn from, with a fixed seed so that they are
+// the same on every run: enough for two or three exact digits.
+constexpr long long kSampledCandidates = 200'000;
+constexpr std::uint32_t kSampleSeed = 1;
+
+// A learned style keeps a candidate by chances worked out name by name, so what the file draws is
+// measured by drawing, exactly as names are drawn.
+void addDrawnFigures(const NameParts& parts, LengthRange range,
+                     const std::function<void(const char*, const QString&)>& addLine) {
+  ClockSeededRandom random;
+  random.seed(kSampleSeed);
+  CandidateKeeping keeping(parts, range, random);
+  long long kept = 0;
+  QSet<QString> names;
+  drawPassing(parts, range, random, kSampledCandidates, kSampledCandidates, [&](const PickedParts& picked) {
+    if (!keeping.keeps(picked)) return false;
+    ++kept;
+    names.insert(parts.joinedName(picked, std::numeric_limits<qsizetype>::max()));
+    return true;
+  });
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Learned style"),
+          translated(QT_TRANSLATE_NOOP("NamesStatistics",
+                                       "yes; the figures below come from %1 candidates drawn as its names are drawn"))
+              .arg(countText(kSampledCandidates)));
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Candidates kept"),
+          translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1 of %2 (%3)"))
+              .arg(countText(kept), countText(kSampledCandidates),
+                   chanceText(static_cast<double>(kept) / kSampledCandidates, 3)));
+  addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Different names among them"), countText(names.size()));
+}
+
+}  // namespace
+
+QString statisticsText(const NameParts& parts, LengthRange range) {
   QString text;
   const auto addLine = [&text](const char* label, const QString& value) {
     text += translated(QT_TRANSLATE_NOOP("NamesStatistics", "%1: %2")).arg(translated(label), value) + QLatin1Char('\n');
@@ -81,6 +131,16 @@ QString statisticsText(const NameParts& parts, LengthRange range) {
   addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Parts"), partsLine(parts));
   addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Length filter"), filterLine(range));
   addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Combinations of picks"), combinationsLine(parts));
+  if (!parts.keepsEveryCandidate()) {
+    addDrawnFigures(parts, range, addLine);
+    return text;
+  }
+
+  const std::array<LengthDistribution, 3> positions = {positionLengths(parts, 0), positionLengths(parts, 1),
+                                                       positionLengths(parts, 2)};
+  const std::array<LengthDistribution, 3> chances = {pickedLengths(parts, 0), pickedLengths(parts, 1),
+                                                     pickedLengths(parts, 2)};
+  const auto names = distinctPassingNames(parts, range);
   addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Combinations that pass"),
           QString::number(passingCombinations(parts, range)));
   addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Distinct lengths that pass"),
@@ -90,7 +150,7 @@ QString statisticsText(const NameParts& parts, LengthRange range) {
                 : translated(QT_TRANSLATE_NOOP("NamesStatistics", "not counted (more than %1 combinations pass)"))
                       .arg(kDistinctNameListLimit));
   addLine(QT_TRANSLATE_NOOP("NamesStatistics", "Chance that a candidate passes"),
-          chance.exactDecimal() + QStringLiteral(" = ") + chance.ratio());
+          chanceText(toDouble(passChance(chances, range)), 6));
   return text;
 }
 

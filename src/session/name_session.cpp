@@ -104,6 +104,7 @@ void NameSession::LoadNameFile(const QString& record) {
   }
   setCaption(caption);
   document_.replace(std::move(file));
+  partlyReadFile_.clear();
   loadedFileToCheck_ = QDir::toNativeSeparators(path);
   recordLastFile(record);
 }
@@ -128,6 +129,7 @@ void NameSession::offerUnfinishedSave(const QString& path) {
 void NameSession::SaveNameFile(const QString& fullPath) {
   writeNameFile(fullPath, document_.value());
   document_.setSaved();
+  partlyReadFile_.clear();  // the file now holds what is shown
   recordLastFile(recordFor(workFolder_, fullPath));
 }
 
@@ -201,6 +203,7 @@ bool NameSession::loadShippedSampleReadOnly() {
 
 void NameSession::emptyDocument() {
   document_.replace(NameFile());
+  partlyReadFile_.clear();
   setOutput(QString());
 }
 
@@ -211,6 +214,7 @@ bool NameSession::newFile(const QString& answer) {
   NameFile fresh;
   fresh.header = shownName(currentFile_);
   document_.replace(std::move(fresh));
+  partlyReadFile_.clear();
   setOutput(QString());
   return true;
 }
@@ -221,6 +225,7 @@ void NameSession::open(const std::function<QString()>& choosePath) {
     LoadNameFile(recordFor(workFolder_, chosen));
   } catch (const NameFileReadPartly&) {
     currentFile_ = chosen;  // the document shows what was read of the chosen file
+    partlyReadFile_ = chosen;
     throw;
   }
   // Any other failure (a numbered error, no memory left) read nothing: the document is still the
@@ -238,17 +243,32 @@ void NameSession::openGiven(const QString& path) {
   }
 }
 
-void NameSession::save() {
+QString NameSession::replacePartlyReadQuestion(const QString& path) const {
+  return tr("%1 was not read whole: Wyrdling stopped at an error and shows only what it read.\n\n"
+            "Saving replaces the whole file with what is shown, and the rest of it is lost. Save anyway?")
+      .arg(QDir::toNativeSeparators(path));
+}
+
+void NameSession::confirmReplacing(const QString& path, const ReplaceQuestion& mayReplace) const {
+  if (partlyReadFile_.isEmpty()) return;
+  // The same file by another spelling (a link, a relative path) counts too.
+  const bool sameFile = path == partlyReadFile_ || (QFileInfo::exists(path) && QFileInfo(path) == QFileInfo(partlyReadFile_));
+  if (sameFile && !(mayReplace && mayReplace(path))) throw WyrdlingError(ErrorNumber::DialogCancelled);
+}
+
+void NameSession::save(const ReplaceQuestion& mayReplace) {
   if (!readOnlyFile_.isEmpty() && currentFile_ == readOnlyFile_) {
     throw WyrdlingError(ErrorNumber::PermissionDenied,
                         tr("%1 was opened read-only; use Save As and choose a folder you can write")
                             .arg(currentFile_));
   }
+  confirmReplacing(currentFile_, mayReplace);
   SaveNameFile(currentFile_);
 }
 
-void NameSession::saveAs(const std::function<QString()>& choosePath) {
+void NameSession::saveAs(const std::function<QString()>& choosePath, const ReplaceQuestion& mayReplace) {
   const QString chosen = choosePath();
+  confirmReplacing(chosen, mayReplace);
   // A cancel or a failed save leaves the current file as it was, so Save goes on writing the file
   // the caption names.
   SaveNameFile(chosen);

@@ -52,6 +52,8 @@ public:
   void LoadNameFile(const QString& record);
   // Writes the document to fullPath and records it. Throws WyrdlingError.
   void SaveNameFile(const QString& fullPath);
+  // The question the window asks before a save onto a file that was read only in part.
+  QString replacePartlyReadQuestion(const QString& path) const;
 
   // Asks whether to put back the earlier content of file (shown) that a save which did not finish
   // kept in spare; true for yes. Asked as the file is opened; without it, the user is told instead.
@@ -73,8 +75,18 @@ public:
   // Opens a file the user named outside the window (on the command line); a failure is told as
   // start-up failures are, among the notices.
   void openGiven(const QString& path);
-  void save();
-  void saveAs(const std::function<QString()>& choosePath);
+  // mayReplace is asked before a save onto a file that was not read whole (partlyReadFile): false
+  // ends the save as a cancel does, the file untouched; without a question such a save never happens.
+  using ReplaceQuestion = std::function<bool(const QString& path)>;
+  void save(const ReplaceQuestion& mayReplace = {});
+  void saveAs(const std::function<QString()>& choosePath, const ReplaceQuestion& mayReplace = {});
+
+  // The file an Open read only in part, whose name the document still bears: empty when there is
+  // none. Saving onto it replaces what was not read.
+  const QString& partlyReadFile() const { return partlyReadFile_; }
+  // Whether a command that drops the document should ask to save it: it changed, or it holds only
+  // part of its file.
+  bool hasUnsavedChanges() const { return document_.isModified() || !partlyReadFile_.isEmpty(); }
 
   // What the user should be told once and has not been yet; empty when nothing.
   QStringList takeNotices() { return std::exchange(notices_, {}); }
@@ -90,6 +102,8 @@ private:
   // RulesPath; elsewhere the whole native path.
   QString shownName(const QString& fullPath) const;
   void emptyDocument();
+  // Throws DialogCancelled when path is the file read only in part and the user will not replace it.
+  void confirmReplacing(const QString& path, const ReplaceQuestion& mayReplace) const;
   void recordLastFile(const QString& record);
   // Before a file is read: a save of it that did not finish is told, and its earlier content put
   // back when the user wants it.
@@ -109,6 +123,7 @@ private:
   QString bundledRules_;
   // A file that was opened read-only: Save refuses to write it.
   QString readOnlyFile_;
+  QString partlyReadFile_;
   ClockSeededRandom random_;
   std::optional<NameMaker> maker_;  // the document's lists and style, ready to draw from
   // The file just loaded, whose style is told of when damaged as the next batch reads it.

@@ -149,7 +149,8 @@ void frmWyrdling::txtLast_KeyPress() { addEntryOnEnter(NamePart::Last, txtLast);
 void frmWyrdling::deleteSelectedEntry(NamePart part, PartListBox* list) {
   const int position = list->currentIndex().row();
   if (position < 0) return;
-  if (dialogs_.askYesNo(this, tr("Delete"), tr("Delete Selected text ?"))) {
+  // No is the default: Enter typed by a user who did not see the question keeps the entry.
+  if (dialogs_.askYesNo(this, tr("Delete"), tr("Delete Selected text ?"), DefaultAnswer::No)) {
     session_.document().removeEntry(part, position);
   }
 }

@@ -100,6 +100,8 @@ private:
   // Before a command drops the document: asks whether to save changes, if there are any. True when
   // the command may go on (no changes, saved, or the user chose not to save).
   bool mayDropDocument();
+  // Before a save onto a file that was not read whole: true when the user lets it replace the file.
+  bool mayReplacePartlyRead(const QString& path);
   void showNotices();
 
   UserDialogs& dialogs_;

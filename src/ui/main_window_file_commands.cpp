@@ -27,7 +27,7 @@ void frmWyrdling::showNotices() {
 }
 
 bool frmWyrdling::mayDropDocument() {
-  if (!document().isModified()) return true;
+  if (!session_.hasUnsavedChanges()) return true;
   const QString question = tr("Save changes to %1?").arg(session_.documentName());
   switch (dialogs_.askSaveChanges(this, program_info::kTitle, question)) {
     case SaveAnswer::No:
@@ -42,7 +42,7 @@ bool frmWyrdling::mayDropDocument() {
   } else {
     mnuFileSave_Click();
   }
-  return !document().isModified();  // a save that failed or was cancelled has been told, and stops the command
+  return !session_.hasUnsavedChanges();  // a save that failed or was cancelled has been told, and stops the command
 }
 
 void frmWyrdling::mnuFileNew_Click() {
@@ -71,13 +71,20 @@ void frmWyrdling::mnuFileOpen_Click() {
                  [this] { session_.open([this] { return CommonDialog1.ShowOpen(dialogs_, this); }); });
 }
 
+bool frmWyrdling::mayReplacePartlyRead(const QString& path) {
+  return dialogs_.askYesNo(this, program_info::kTitle, session_.replacePartlyReadQuestion(path), DefaultAnswer::No);
+}
+
 void frmWyrdling::mnuFileSave_Click() {
-  runFileCommand(QStringLiteral("mnuFileSave"), [this] { session_.save(); });
+  runFileCommand(QStringLiteral("mnuFileSave"),
+                 [this] { session_.save([this](const QString& path) { return mayReplacePartlyRead(path); }); });
 }
 
 void frmWyrdling::mnuFileSaveAs_Click() {
-  runFileCommand(QStringLiteral("mnuFileSaveAs"),
-                 [this] { session_.saveAs([this] { return CommonDialog1.ShowSave(dialogs_, this); }); });
+  runFileCommand(QStringLiteral("mnuFileSaveAs"), [this] {
+    session_.saveAs([this] { return CommonDialog1.ShowSave(dialogs_, this); },
+                    [this](const QString& path) { return mayReplacePartlyRead(path); });
+  });
 }
 
 }  // namespace wyrdling

@@ -95,9 +95,9 @@ void frmWyrdling::createControls() {
   lstFirst = listBox(*this, QStringLiteral("lstFirst"), 120, document, NamePart::First, tr("First"));
   lstMid = listBox(*this, QStringLiteral("lstMid"), 1560, document, NamePart::Middle, tr("Middle"));
   lstLast = listBox(*this, QStringLiteral("lstLast"), 3000, document, NamePart::Last, tr("Last"));
-  connect(lstFirst, &PartListBox::userSelected, this, &frmWyrdling::lstFirst_Click);
-  connect(lstMid, &PartListBox::userSelected, this, &frmWyrdling::lstMid_Click);
-  connect(lstLast, &PartListBox::userSelected, this, &frmWyrdling::lstLast_Click);
+  connect(lstFirst, &PartListBox::removalAsked, this, &frmWyrdling::lstFirst_Click);
+  connect(lstMid, &PartListBox::removalAsked, this, &frmWyrdling::lstMid_Click);
+  connect(lstLast, &PartListBox::removalAsked, this, &frmWyrdling::lstLast_Click);
 
   QWidget* client = clientArea();
   cmdGenerate = placed(*this, new QPushButton(QStringLiteral("cmd&Generate"), client), QStringLiteral("cmdGenerate"),

@@ -8,14 +8,18 @@ PartListBox::PartListBox(QWidget* parent) : QListView(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);  // lets 32,767 entries show at once
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit userSelected(index.row()); });
+  connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit removalAsked(index.row()); });
 }
 
 void PartListBox::keyPressEvent(QKeyEvent* event) {
-  const QPersistentModelIndex before = currentIndex();
+  // Moving through the list only selects, so a keyboard user can read it without a question at
+  // every entry; Delete is how the keyboard removes one.
+  if (event->key() == Qt::Key_Delete && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isSelected(current)) emit removalAsked(current.row());
+    return;
+  }
   QListView::keyPressEvent(event);
-  const QModelIndex now = currentIndex();
-  if (now.isValid() && now != before) emit userSelected(now.row());
 }
 
 }  // namespace wyrdling

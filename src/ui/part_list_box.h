@@ -1,5 +1,6 @@
-// A list box that tells apart the user's own selections (a click on an entry, the selection moved by a
-// key) from the selection moving because entries were removed or the list was reloaded.
+// A list box that tells apart the user's requests to remove an entry (a click on an entry, or the
+// Delete key on the selected one) from the selection merely moving (the arrow keys, typing to find
+// an entry, entries removed or the list reloaded).
 #pragma once
 
 #include <QListView>
@@ -13,8 +14,8 @@ public:
   explicit PartListBox(QWidget* parent = nullptr);
 
 signals:
-  // The user selected the entry at row; a click on the entry already selected counts too.
-  void userSelected(int row);
+  // The user clicked the entry at row (also the one already selected) or pressed Delete on it.
+  void removalAsked(int row);
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -26,6 +27,24 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& filter, con
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }
+
+// A message box that a letter typed alone does not answer: QMessageBox clicks the button whose
+// access key it is, so "y" in a word typed just after a click would answer Yes. Alt and the letter
+// still answer, and Enter, Space and Escape work as usual.
+class QuestionBox : public QMessageBox {
+public:
+  using QMessageBox::QMessageBox;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool withAccessModifier = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    if (!withAccessModifier && !event->text().isEmpty() && event->text().front().isLetterOrNumber()) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+};
 
 }  // namespace
 
@@ -59,15 +78,15 @@ QString QtUserDialogs::askText(QWidget* parent, const QString& title, const QStr
   return accepted ? text : QString();
 }
 
-bool QtUserDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+bool QtUserDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text, DefaultAnswer defaultAnswer) {
+  QuestionBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
   box.setTextFormat(Qt::PlainText);  // a file name or text that looks like HTML is shown as written
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
 SaveAnswer QtUserDialogs::askSaveChanges(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  QuestionBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);

@@ -12,7 +12,7 @@ public:
   std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& filter, const QString& folder) override;
   std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& folder) override;
   QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
-  bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+  bool askYesNo(QWidget* parent, const QString& title, const QString& text, DefaultAnswer defaultAnswer) override;
   SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
   void showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) override;
 };

@@ -11,6 +11,7 @@ namespace wyrdling {
 
 enum class MessageIcon { None, Exclamation };
 enum class SaveAnswer { Yes, No, Cancel };
+enum class DefaultAnswer { Yes, No };
 
 class UserDialogs {
 public:
@@ -22,8 +23,10 @@ public:
   virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& filter, const QString& folder) = 0;
   // The text typed, or an empty text when cancelled.
   virtual QString askText(QWidget* parent, const QString& title, const QString& prompt) = 0;
-  // Yes and No, Yes the default, no icon.
-  virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+  // The questions take no answer from a letter typed alone (Alt and the letter answer), so a word
+  // typed as a question comes up cannot answer it.
+  // Yes and No, no icon.
+  virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text, DefaultAnswer defaultAnswer) = 0;
   // Yes, No and Cancel, Yes the default, Escape cancels.
   virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
   // OK only.

@@ -64,6 +64,30 @@ TEST_F(InstalledNames, FindsASetByItsNameInAnyCaseTheUsersFirst) {
                                         "name: --list shows the sets)\n"));
 }
 
+TEST_F(InstalledNames, APathThatIsNoFileButNamesASetFindsTheSet) {
+  addSample("tiny.nam", QStringLiteral("Orcs.nam"));
+  addSample("lengths.nam", QStringLiteral("Towns.nam"));
+  const QString orcs = runNames(QStringList{fixture("tiny.nam")} + words("-s 3")).out;
+  const QString towns = runNames(QStringList{fixture("lengths.nam")} + words("-s 3")).out;
+  struct Case {
+    const char* typed;
+    const QString& names;
+  };
+  const Case cases[] = {{"Rules/Orcs.nam", orcs}, {"orcs.nam", orcs}, {"rules/ORCS", orcs},
+                        {"towns.nam", towns},     {"Rules/towns", towns}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const ProgramRun found = run(QStringList{QString::fromLatin1(c.typed)} + words("-s 3"));
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.out, c.names);
+  }
+  const ProgramRun unknown = run(words("Rules/Orks.nam"));
+  EXPECT_EQ(unknown.err, QStringLiteral("wyrdling-names: Error #53: File not found: Rules/Orks.nam (nor a set of that "
+                                        "name: did you mean orcs?)\n"));
+  // Any other folder is a path, not a set.
+  EXPECT_TRUE(run(words("Old/Orcs.nam")).err.contains("Error #76: Path not found"));
+}
+
 TEST_F(InstalledNames, AMistypedSetNameSuggestsTheNearestSets) {
   for (const char* name : {"Elves", "Dwarves", "Orcs", "Arcs"}) addSample("tiny.nam", QString::fromLatin1(name) + ".nam");
   addUsersFile("kaon.nam", QStringLiteral("Starfarers.nam"));

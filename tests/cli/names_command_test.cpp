@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <utility>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 #endif
 
+#include "cli/names_statistics.h"
 #include "cli/program_run.h"
 #include "wyrdling/file_access.h"
 #include "support/temporary_folder.h"
@@ -311,8 +313,7 @@ TEST(NamesCommand, StatsGiveTheFiguresWorkedOutByHand) {
                            "Combinations that pass: 3\n"
                            "Distinct lengths that pass: 2\n"
                            "Distinct names that pass: 2\n"
-                           "Chance that a candidate passes: 0.500000059604641222676946199499070644378662109375 = "
-                           "140737505132543/281474976710656\n"));
+                           "Chance that a candidate passes: 50 %\n"));
 
   // A fixed first part of two characters: every pick of it gives "Zz", so 3 combinations, and with
   // at least 4 characters Zz+Abc (5) and Zz+bc (4) pass: (2^22 + 1 + 2^23 - 1) / 2^24 = 3/4.
@@ -323,7 +324,58 @@ TEST(NamesCommand, StatsGiveTheFiguresWorkedOutByHand) {
   EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Combinations of picks: 3 (first 1 x middle 1 x last 3;")));
   EXPECT_EQ(lines[3], QStringLiteral("Combinations that pass: 2"));
   EXPECT_EQ(lines[5], QStringLiteral("Distinct names that pass: 2"));
-  EXPECT_EQ(lines[6], QStringLiteral("Chance that a candidate passes: 0.75 = 3/4"));
+  EXPECT_EQ(lines[6], QStringLiteral("Chance that a candidate passes: 75 %"));
+}
+
+TEST(NamesCommand, ChancesReadAsAPercentageOrAsOneInSoMany) {
+  struct Case {
+    double chance;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.0, "100 %"},
+      {0.5000000596046412, "50 %"},
+      {0.999995, "99.9995 %"},        // six digits
+      {0.99999999, "99.999999 %"},    // more, rather than 100 % for a chance short of it
+      {0.0123456, "1.23456 %"},
+      {0.004, "about 1 in 250"},
+      {1.0 / 32767.5, "about 1 in 32,768"},
+      {0.0, "0 %"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(chanceText(c.chance, 6), QString::fromUtf8(c.text));
+  }
+  EXPECT_EQ(chanceText(0.040771, 3), "4.08 %");
+}
+
+TEST(NamesCommand, StatsOfALearnedFileMeasureWhatItsStyleDraws) {
+  QTemporaryDir folder;
+  const QString learned = folder.filePath(QStringLiteral("coast.nam"));
+  ASSERT_EQ(runNames({QStringLiteral("--learn"), fixture("examples_coast.txt"), QStringLiteral("-o"), learned}).status, 0);
+
+  const ProgramRun run = runNames({learned, QStringLiteral("--stats")});
+  EXPECT_EQ(run.status, 0);
+  const QStringList lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 6) << run.out.toStdString();
+  EXPECT_EQ(lines[3], QStringLiteral("Learned style: yes; the figures below come from 200,000 candidates drawn as "
+                                     "its names are drawn"));
+  const QRegularExpression keptLine(QStringLiteral("^Candidates kept: ([0-9,]+) of 200,000 \\(([0-9.]+) %\\)$"));
+  const QRegularExpressionMatch kept = keptLine.match(lines[4]);
+  ASSERT_TRUE(kept.hasMatch()) << lines[4].toStdString();
+  const double keptCount = kept.captured(1).remove(QLatin1Char(',')).toDouble();
+  // The bare lists pass nearly every candidate; the style keeps a few in a hundred.
+  EXPECT_GT(keptCount, 0);
+  EXPECT_LT(keptCount, 200000 / 2);
+  EXPECT_NEAR(kept.captured(2).toDouble(), keptCount / 2000, 0.01);
+  const QStringList different = lines[5].split(QStringLiteral(": "));
+  ASSERT_EQ(different.value(0), QStringLiteral("Different names among them"));
+  EXPECT_LE(different.value(1).remove(QLatin1Char(',')).toDouble(), keptCount);
+  EXPECT_EQ(runNames({learned, QStringLiteral("--stats")}).out, run.out);  // the same figures every run
+
+  // A fixed part leaves the style aside, as drawing does: the exact figures of the lists.
+  const QStringList fixed = linesOf(runNames({learned, QStringLiteral("--stats"), QStringLiteral("--first=Zz")}).out);
+  EXPECT_EQ(fixed.value(6), QStringLiteral("Chance that a candidate passes: 100 %"));
 }
 
 TEST(NamesCommand, ARareFilterGivesUpAfterItsBudgetAndPrintsWhatItFound) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Unpacks the Debian package into a scratch root, checks its file list against the expected one and
-# its programs' hardening, checks that the desktop entry starts the packed program, and runs the
+# Unpacks the Debian package into a scratch root, checks its file list against the expected one, that
+# it recommends Qt's translations, and its programs' hardening, checks that the desktop entry starts the packed program, and runs the
 # unpacked programs as a new user: wyrdling-names makes names from the unpacked samples by their
 # sets' names, and wyrdling copies the samples into the user's data folder and opens the general one.
 # Usage: check_package.sh PACKAGE_DIR EXPECTED_FILES hardened|hardened-unfortified|unhardened
@@ -23,6 +23,13 @@ dpkg-deb -x "${packages[0]}" "$root"
 
 if ! diff -u "$expected_files" <(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort); then
   echo "the package's files differ from $expected_files (- expected, + packed)"
+  exit 1
+fi
+
+# The German and French file dialogs need Qt's own translations.
+recommends=$(dpkg-deb -f "${packages[0]}" Recommends)
+if [ "$recommends" != qt6-translations-l10n ]; then
+  echo "the package recommends \"$recommends\", not qt6-translations-l10n"
   exit 1
 fi
 

@@ -18,6 +18,7 @@
 #include "support/temporary_folder.h"
 #include "session/name_session.h"
 #include "wyrdling/error.h"
+#include "wyrdling/name_file.h"
 
 namespace wyrdling {
 
@@ -201,6 +202,53 @@ TEST_F(NameSessionTest, AFileWithoutStopShowsWhatWasReadWithoutNewNamesOrRecord)
   EXPECT_EQ(entries(NamePart::Middle), QStringList());
   EXPECT_EQ(session.output(), "earlier names\r\n");
   EXPECT_EQ(wydIni(), mineRecord);
+}
+
+TEST_F(NameSessionTest, ASaveOntoAFileReadOnlyInPartAsksAndNoLeavesItByteForByte) {
+  const QByteArray names = "Aaliyah\nAdell\n";  // a plain list of names, not a name file
+  writeBytes(far("n.txt"), names);
+  EXPECT_THROW(session.open(chosen(far("n.txt"))), NameFileReadPartly);
+  EXPECT_EQ(session.partlyReadFile(), far("n.txt"));
+  EXPECT_FALSE(session.document().isModified());
+  EXPECT_TRUE(session.hasUnsavedChanges());  // the question before Open, New or Exit asks
+
+  QStringList asked;
+  const auto answer = [&asked](bool replace) {
+    return [&asked, replace](const QString& path) {
+      asked << path;
+      return replace;
+    };
+  };
+  const auto expectCancelled = [](const std::function<void()>& save) {
+    try {
+      save();
+      FAIL() << "the save must not happen";
+    } catch (const WyrdlingError& error) {
+      EXPECT_EQ(error.number(), static_cast<int>(ErrorNumber::DialogCancelled));
+    }
+  };
+  expectCancelled([&] { session.save(answer(false)); });
+  expectCancelled([&] { session.saveAs(chosen(far("n.txt")), answer(false)); });
+  expectCancelled([&] { session.save(); });  // no one to ask: no save
+  EXPECT_EQ(asked, QStringList({far("n.txt"), far("n.txt")}));
+  EXPECT_EQ(fileBytes(far("n.txt")), names);
+  EXPECT_TRUE(session.hasUnsavedChanges());
+  const QString question = session.replacePartlyReadQuestion(far("n.txt"));
+  EXPECT_TRUE(question.startsWith(far("n.txt") + " was not read whole"));
+  EXPECT_TRUE(question.contains("Saving replaces the whole file with what is shown"));
+
+  // Another file is no question; the document is then that file's, read whole.
+  session.saveAs(chosen(far("Other.nam")), answer(false));
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_FALSE(session.hasUnsavedChanges());
+  EXPECT_EQ(fileBytes(far("n.txt")), names);
+
+  EXPECT_THROW(session.open(chosen(far("n.txt"))), NameFileReadPartly);
+  session.save(answer(true));
+  EXPECT_TRUE(fileBytes(far("n.txt")).contains("\"[stop]\""));
+  EXPECT_FALSE(session.hasUnsavedChanges());
+  session.save(answer(false));  // read whole now, or rather written whole: no question
+  EXPECT_EQ(asked.size(), 3);
 }
 
 TEST_F(NameSessionTest, ACancelledDialogOrAFailedSaveAsChangesNothing) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "ui/user_dialogs.h"
 
@@ -24,6 +25,7 @@ public:
   std::deque<SaveAnswer> saveAnswers;  // Cancel when none is left
 
   QStringList questions;          // "title|text" of the yes/no and save-changes questions asked
+  std::vector<DefaultAnswer> yesNoDefaults;  // the default answer of each yes/no question
   std::vector<Message> messages;  // the message boxes shown
   QStringList prompts;            // "title|prompt" of each input prompt
   QStringList fileDialogs;        // "open|filter|folder" or "save|filter|folder"
@@ -43,8 +45,9 @@ public:
     textAnswers.pop_front();
     return answer;
   }
-  bool askYesNo(QWidget*, const QString& title, const QString& text) override {
+  bool askYesNo(QWidget*, const QString& title, const QString& text, DefaultAnswer defaultAnswer) override {
     questions << title + QLatin1Char('|') + text;
+    yesNoDefaults.push_back(defaultAnswer);
     if (yesNoAnswers.empty()) return false;
     const bool answer = yesNoAnswers.front();
     yesNoAnswers.pop_front();

@@ -1,5 +1,5 @@
-// Editing the lists in the main window: Enter adds at the sorted place, a click asks before removing,
-// a full list says so.
+// Editing the lists in the main window: Enter adds at the sorted place, a click or the Delete key asks
+// before removing, the arrow keys only select, a full list says so.
 #include <QAbstractItemModel>
 
 #include "ui/entry_box.h"
@@ -64,17 +64,30 @@ TEST_F(MainWindowTest, YesRemovesExactlyTheClickedEntryNoKeepsItAndRemovalAsksNo
   EXPECT_EQ(dialogs.questions.size(), 2);
 }
 
-TEST_F(MainWindowTest, MovingTheSelectionWithTheKeyboardAsksForEachEntry) {
-  document().setEntries(NamePart::Last, {"a", "b", "c"});
+TEST_F(MainWindowTest, TheKeyboardOnlySelectsAndDeleteAsksAboutTheSelectedEntry) {
+  document().setEntries(NamePart::Last, {"Ae", "Bo", "Cy"});
   showAndActivate();
-  dialogs.yesNoAnswers = {false, false, false};
-  clickRow(control<PartListBox>("lstLast"), 0);
-  QTest::keyClick(control<PartListBox>("lstLast"), Qt::Key_Down);
-  QTest::keyClick(control<PartListBox>("lstLast"), Qt::Key_Down);
-  QTest::keyClick(control<PartListBox>("lstLast"), Qt::Key_Down);  // already at the last entry: no selection change
-  EXPECT_EQ(dialogs.questions.size(), 3);
-  EXPECT_EQ(control<PartListBox>("lstLast")->currentIndex().row(), 2);
-  EXPECT_EQ(shown(control<PartListBox>("lstLast")), QStringList({"a", "b", "c"}));
+  auto* list = control<PartListBox>("lstLast");
+  dialogs.yesNoAnswers = {false};
+  clickRow(list, 0);
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClicks(list, "c");    // typing finds an entry: no question either
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(list->currentIndex().row(), 2);
+  EXPECT_EQ(shown(list), QStringList({"Ae", "Bo", "Cy"}));
+
+  dialogs.yesNoAnswers = {false, true};
+  QTest::keyClick(list, Qt::Key_Delete);
+  EXPECT_EQ(shown(list), QStringList({"Ae", "Bo", "Cy"}));
+  QTest::keyClick(list, Qt::Key_Delete);
+  EXPECT_EQ(dialogs.questions, QStringList(3, "Delete|Delete Selected text ?"));
+  EXPECT_EQ(shown(list), QStringList({"Ae", "Bo"}));
+  // Enter typed by someone who did not see the question keeps the entry.
+  EXPECT_EQ(dialogs.yesNoDefaults, std::vector<DefaultAnswer>(3, DefaultAnswer::No));
 }
 
 TEST_F(MainWindowTest, AFullListSaysSoAndKeepsTheTypedText) {

@@ -152,6 +152,32 @@ TEST_F(FileCommandsTest, AFileWithoutStopIsReportedShowsWhatWasReadAndKeepsTheNa
   EXPECT_EQ(control<TextBox>("txtGenName")->crLfText(), "earlier names\r\n");
 }
 
+TEST_F(FileCommandsTest, SaveOntoAFileReadOnlyInPartAsksFirstAndNoLeavesItAsItWas) {
+  const QByteArray names = "Aaliyah\nAdell\n";
+  writeBytes(rules("n.txt"), names);
+  dialogs.fileChoices = {rules("n.txt")};
+  control<QAction>("mnuFileOpen")->trigger();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(lastReport().contains("Error #62\r"));
+
+  dialogs.yesNoAnswers = {false};
+  control<QAction>("mnuFileSave")->trigger();
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions[0].startsWith("Wyrdling|" + rules("n.txt") + " was not read whole"));
+  EXPECT_EQ(dialogs.yesNoDefaults, std::vector<DefaultAnswer>{DefaultAnswer::No});
+  EXPECT_EQ(dialogs.messages.size(), 1u);  // No is no failure
+  EXPECT_EQ(fileBytes(rules("n.txt")), names);
+
+  // Leaving it asks to save, as for a changed document; Save there asks again before replacing it.
+  dialogs.saveAnswers = {SaveAnswer::Yes};
+  dialogs.yesNoAnswers = {false};
+  control<QAction>("mnuFileExit")->trigger();
+  EXPECT_EQ(dialogs.questions.size(), 3);
+  EXPECT_EQ(dialogs.questions[1], "Wyrdling|Save changes to n.txt?");
+  EXPECT_EQ(endings, 0);
+  EXPECT_EQ(fileBytes(rules("n.txt")), names);
+}
+
 TEST_F(FileCommandsTest, ALastFileRecordThatCannotBeWrittenIsToldOnceAfterAGoodSave) {
   ASSERT_TRUE(QDir(folder()).mkdir("wyd.ini"));
   dialogs.fileChoices = {rules("A.nam"), rules("B.nam")};

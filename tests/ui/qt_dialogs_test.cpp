@@ -21,6 +21,9 @@ namespace wyrdling {
 
 namespace {
 
+// Longer than the animation after which a message box's button answers its access key.
+constexpr int kButtonAnimation = 400;
+
 // Runs answer on the next modal dialog once it is up.
 template <typename Dialog>
 void whenShown(std::function<void(Dialog*)> answer) {
@@ -37,21 +40,28 @@ void whenShown(std::function<void(Dialog*)> answer) {
 
 }  // namespace
 
-TEST(QtDialogs, TheDeleteQuestionHasYesAsDefaultAndNoIcon) {
+TEST(QtDialogs, AYesNoQuestionHasTheDefaultAskedForNoIconAndTakesNoLetterTypedAlone) {
   QtUserDialogs dialogs;
   QMessageBox::Icon icon = QMessageBox::Critical;
   QString defaultButton;
+  bool stillAsking = false;
   whenShown<QMessageBox>([&](QMessageBox* box) {
     icon = box->icon();
     defaultButton = box->defaultButton()->text();
-    box->defaultButton()->click();
+    QTest::keyClicks(box, "Zyl");  // a word meant for an entry box: "y" must not answer Yes
+    QTest::qWait(kButtonAnimation);  // a button's access key clicks it only after its animation
+    stillAsking = box->isVisible();
+    if (stillAsking) QTest::keyClick(box, Qt::Key_Return);
   });
-  EXPECT_TRUE(dialogs.askYesNo(nullptr, "Delete", "Delete Selected text ?"));
+  EXPECT_FALSE(dialogs.askYesNo(nullptr, "Delete", "Delete Selected text ?", DefaultAnswer::No));
+  EXPECT_TRUE(stillAsking);
   EXPECT_EQ(icon, QMessageBox::NoIcon);
-  EXPECT_EQ(defaultButton, "&Yes");
+  EXPECT_EQ(defaultButton, "&No");
 
-  whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-  EXPECT_FALSE(dialogs.askYesNo(nullptr, "Delete", "Delete Selected text ?"));
+  whenShown<QMessageBox>([](QMessageBox* box) { box->defaultButton()->click(); });
+  EXPECT_TRUE(dialogs.askYesNo(nullptr, "Wyrdling", "Replace?", DefaultAnswer::Yes));
+  whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  EXPECT_TRUE(dialogs.askYesNo(nullptr, "Delete", "Delete Selected text ?", DefaultAnswer::No));
 }
 
 TEST(QtDialogs, ACancelledFileDialogFailsWithErrorNumber32755) {
@@ -110,7 +120,11 @@ TEST(QtDialogs, TheSaveChangesQuestionHasYesNoAndCancelWithYesTheDefaultAndEscap
 
   whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
   EXPECT_EQ(dialogs.askSaveChanges(nullptr, "Wyrdling", "Save changes?"), SaveAnswer::No);
-  whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+  whenShown<QMessageBox>([](QMessageBox* box) {
+    QTest::keyClicks(box, "no");  // a stray "n" does not drop the changes
+    QTest::qWait(kButtonAnimation);
+    if (box->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
+  });
   EXPECT_EQ(dialogs.askSaveChanges(nullptr, "Wyrdling", "Save changes?"), SaveAnswer::Cancel);
 }
 
