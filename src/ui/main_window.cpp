@@ -55,7 +55,8 @@ frmWyrdling::frmWyrdling(UserDialogs& dialogs, const QString& workFolder, QWidge
     return dialogs_.askYesNo(this, program_info::kTitle,
                              tr("A save of %1 did not finish, so the file may be damaged. Its earlier content "
                                 "is kept in %2.\n\nPut the earlier content back?")
-                                 .arg(file, spare));
+                                 .arg(file, spare),
+                             DefaultAnswer::Yes);
   });
 }
 
