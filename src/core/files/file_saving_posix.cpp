@@ -105,6 +105,13 @@ bool writeAsWholeContent(int fd, const QByteArray& bytes) {
   return ::ftruncate(fd, bytes.size()) == 0 && ::fsync(fd) == 0;
 }
 
+WyrdlingError anotherSaveError(const QString& path) {
+  return WyrdlingError(ErrorNumber::PathFileAccessError,
+                       QCoreApplication::translate("FileErrors",
+                                                   "%1 (another program is saving it; try again when it is done)")
+                           .arg(shownPath(path)));
+}
+
 // While a save runs, one save of a file at a time: an advisory lock on the open file, which every
 // save of this program takes, waited for a bounded time. A file system without locks saves as if
 // nothing else did.
@@ -114,10 +121,7 @@ void lockForSaving(int fd, const QString& path) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return;
     if (waited >= kLockWaitMs) {
-      throw WyrdlingError(ErrorNumber::PathFileAccessError,
-                          QCoreApplication::translate("FileErrors",
-                                                      "%1 (another program is saving it; try again when it is done)")
-                              .arg(shownPath(path)));
+      throw anotherSaveError(path);
     }
     const timespec pause{0, kLockPollMs * 1'000'000L};
     ::nanosleep(&pause, nullptr);
@@ -440,10 +444,7 @@ void saveRegularFile(const QByteArray& local, const QString& path, const QByteAr
     }
     return RewriteOfOpenFile(file.get(), path).writeOver(bytes);
   }
-  throw WyrdlingError(ErrorNumber::PathFileAccessError,
-                      QCoreApplication::translate("FileErrors",
-                                                  "%1 (another program is saving it; try again when it is done)")
-                          .arg(shownPath(path)));
+  throw anotherSaveError(path);
 }
 
 }  // namespace
